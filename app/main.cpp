@@ -1,0 +1,64 @@
+// The game's executable: loads the first scene of the build list and steps it.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <optional>
+
+#include "engine/core/Debug.h"
+#include "engine/math/Random.h"
+#include "engine/reflect/DataError.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneManager.h"
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Gravelmarch: lead a squad of robots through turn-based fights."};
+  bool headless = false;
+  std::optional<long long> frames;
+  std::optional<double> seconds;
+  std::string dataDir, assetsDir;
+  std::optional<int> seed;
+  cli.add_flag("--headless", headless, "Run without a window, on the simulated clock");
+  cli.add_option("--frames", frames, "Number of frames to step, then quit")->check(CLI::NonNegativeNumber);
+  cli.add_option("--seconds", seconds, "Seconds of simulated time to step, then quit")->check(CLI::NonNegativeNumber);
+  cli.add_option("--data-dir", dataDir, "Persistent data folder (saves, preferences)");
+  cli.add_option("--assets", assetsDir, "Folder of the game's data files");
+  cli.add_option("--seed", seed, "Seed of the random generator");
+  CLI11_PARSE(cli, argc, argv);
+
+  if (!dataDir.empty()) setenv("GRAVELMARCH_DATA_DIR", dataDir.c_str(), 1);
+  engine::EngineConfig config;
+  config.assetsRoot = assetsDir;
+  engine::Engine eng(config);
+  if (seed) engine::Random::InitState(*seed);
+
+  int fatal = 0;
+  std::string fatalText;
+  auto token = engine::Debug::MessageReceived().Subscribe([&](const engine::LogMessage& m) {
+    if (m.type == engine::LogType::Exception && !fatal) {
+      fatal = 1;
+      fatalText = m.text;
+    }
+  });
+  try {
+    if (!eng.scenes().LoadBuildList("build")) return 2;
+    if (eng.scenes().sceneCountInBuildSettings() == 0) {
+      std::fprintf(stderr, "error: the build list holds no scene\n");
+      return 2;
+    }
+    eng.scenes().LoadScene(0, engine::LoadSceneMode::Single);
+  } catch (const engine::DataError& e) {
+    std::fprintf(stderr, "error: %s\n", e.what());
+    return 2;
+  }
+  (void)headless;  // the window backend arrives later; every run is headless for now
+  constexpr double kDt = 1.0 / 60.0;
+  long long frameLimit = frames ? *frames : -1;
+  if (seconds) frameLimit = static_cast<long long>(*seconds / kDt + 0.5);
+  if (frameLimit < 0) frameLimit = 600;
+  for (long long i = 0; i < frameLimit && !eng.quitRequested(); ++i) eng.Step(kDt);
+  engine::Debug::MessageReceived().Unsubscribe(token);
+  if (fatal) {
+    std::fprintf(stderr, "error: %s\n", fatalText.c_str());
+    return 1;
+  }
+  return 0;
+}

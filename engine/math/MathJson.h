@@ -1,0 +1,57 @@
+#pragma once
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Color.h"
+#include "engine/math/Gradient.h"
+#include "engine/math/Types.h"
+
+// JSON forms of the maths types. Writers produce ordered objects so members keep the order
+// x, y, z, w / r, g, b, a (convert to nlohmann::json if order does not matter). Floats are
+// written with the shortest text that reads back to the same float; infinities and NaN (a
+// stepped curve key has infinite tangents) are written as "Infinity", "-Infinity" and "NaN".
+//
+// Readers accept either JSON flavour. A member that is absent leaves the value unchanged; on
+// failure they return false, leave out untouched and set expected to a short description of
+// what was wanted (for an element of an array, prefixed by its place, e.g. "keys[2]: ...").
+namespace engine {
+
+nlohmann::ordered_json ToJson(const Vector2& v);
+nlohmann::ordered_json ToJson(const Vector3& v);
+nlohmann::ordered_json ToJson(const Vector4& v);
+nlohmann::ordered_json ToJson(const Vector2Int& v);
+nlohmann::ordered_json ToJson(const Vector3Int& v);
+nlohmann::ordered_json ToJson(const Quaternion& q);
+nlohmann::ordered_json ToJson(const Color& c);
+nlohmann::ordered_json ToJson(const Keyframe& k);
+nlohmann::ordered_json ToJson(const AnimationCurve& curve);
+nlohmann::ordered_json ToJson(const GradientColorKey& k);
+nlohmann::ordered_json ToJson(const GradientAlphaKey& k);
+nlohmann::ordered_json ToJson(const Gradient& g);
+
+#define ENGINE_MATH_FROM_JSON(Type)                                                   \
+  bool FromJson(const nlohmann::json& j, Type& out, std::string& expected);          \
+  bool FromJson(const nlohmann::ordered_json& j, Type& out, std::string& expected);
+ENGINE_MATH_FROM_JSON(Vector2)
+ENGINE_MATH_FROM_JSON(Vector3)
+ENGINE_MATH_FROM_JSON(Vector4)
+ENGINE_MATH_FROM_JSON(Vector2Int)
+ENGINE_MATH_FROM_JSON(Vector3Int)
+ENGINE_MATH_FROM_JSON(Quaternion)
+ENGINE_MATH_FROM_JSON(Color)
+ENGINE_MATH_FROM_JSON(Keyframe)
+ENGINE_MATH_FROM_JSON(AnimationCurve)
+ENGINE_MATH_FROM_JSON(GradientColorKey)
+ENGINE_MATH_FROM_JSON(GradientAlphaKey)
+ENGINE_MATH_FROM_JSON(Gradient)
+#undef ENGINE_MATH_FROM_JSON
+
+// A float as JSON: the shortest decimal that reads back to f, or a string for non-finite values.
+nlohmann::ordered_json FloatToJson(float f);
+// Reads a number or "Infinity" / "-Infinity" / "NaN".
+bool FloatFromJson(const nlohmann::json& j, float& out);
+bool FloatFromJson(const nlohmann::ordered_json& j, float& out);
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Types.h"
+#include "engine/object/Component.h"
+
+namespace engine {
+
+enum class Space { World = 0, Self = 1 };
+
+// Position, rotation and scale in a hierarchy. Local values are stored; world values
+// are derived from the parents on each read.
+class Transform : public Component {
+  GM_OBJECT(Transform, Component)
+ public:
+  Transform* parent() const { return parent_; }
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  std::size_t childCount() const { return children_.size(); }
+  Transform* GetChild(std::size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
+  const std::vector<Transform*>& children() const { return children_; }
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling();
+  void SetAsFirstSibling();
+  // Child by name, or by a "a/b/c" path of names.
+  Transform* Find(std::string_view path) const;
+  Transform* root() const;
+  bool IsChildOf(const Transform* ancestor) const;
+
+  Vector3 localPosition() const { return localPosition_; }
+  void SetLocalPosition(Vector3 p);
+  Quaternion localRotation() const { return localRotation_; }
+  void SetLocalRotation(Quaternion q);
+  Vector3 localScale() const { return localScale_; }
+  void SetLocalScale(Vector3 s);
+  Vector3 localEulerAngles() const;
+  void SetLocalEulerAngles(Vector3 degrees);
+
+  Vector3 position() const;
+  void SetPosition(Vector3 p);
+  Quaternion rotation() const;
+  void SetRotation(Quaternion q);
+  void SetPositionAndRotation(Vector3 p, Quaternion q);
+  Vector3 eulerAngles() const;
+  void SetEulerAngles(Vector3 degrees);
+  Vector3 lossyScale() const;
+
+  Vector3 forward() const;
+  Vector3 right() const;
+  Vector3 up() const;
+  void SetForward(Vector3 direction);
+  void SetUp(Vector3 direction);
+  void SetRight(Vector3 direction);
+
+  Matrix4x4 localToWorldMatrix() const;
+  Matrix4x4 worldToLocalMatrix() const;
+  Vector3 TransformPoint(Vector3 p) const;
+  Vector3 InverseTransformPoint(Vector3 p) const;
+  Vector3 TransformDirection(Vector3 d) const;
+  Vector3 InverseTransformDirection(Vector3 d) const;
+  Vector3 TransformVector(Vector3 v) const;
+  Vector3 InverseTransformVector(Vector3 v) const;
+
+  void Translate(Vector3 translation, Space relativeTo = Space::Self);
+  void Rotate(Vector3 eulerDegrees, Space relativeTo = Space::Self);
+  void Rotate(Vector3 axis, float degrees, Space relativeTo = Space::Self);
+  void RotateAround(Vector3 point, Vector3 axis, float degrees);
+  void LookAt(Vector3 worldPosition, Vector3 worldUp = {0, 1, 0});
+  void LookAt(const Transform& target, Vector3 worldUp = {0, 1, 0});
+
+  // Set by any pose write here or above; user code clears it.
+  bool hasChanged() const { return hasChanged_; }
+  void SetHasChanged(bool v) { hasChanged_ = v; }
+  // Bumped by every pose write here or above; lets modules notice moves cheaply.
+  std::uint32_t poseVersion() const { return poseVersion_; }
+
+ protected:
+  virtual void OnParentChanged() {}
+
+ private:
+  friend class Engine;
+  friend class GameObject;
+  friend class SceneManager;
+  void MarkChanged();
+  void DetachFromParent();
+
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  Vector3 localPosition_{0.f};
+  Quaternion localRotation_{1.f, 0.f, 0.f, 0.f};
+  Vector3 localScale_{1.f};
+  bool hasChanged_ = true;
+  std::uint32_t poseVersion_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/reflect/Contexts.h"
+#include "engine/reflect/Json.h"
+
+namespace engine {
+
+class Object;
+
+enum class FieldKind {
+  Bool, Int, Float, Double, String, Enum, Vector2, Vector3, Vector4, Quaternion, Color,
+  Curve, Gradient, List, Record, ObjectRef, Other
+};
+
+struct FieldAttribute {
+  std::string name;
+  Json args;
+};
+
+class TypeInfo;
+
+struct FieldInfo {
+  std::string name;
+  const TypeInfo* owner = nullptr;  // the class that declares it
+  FieldKind kind = FieldKind::Other;
+  bool isStatic = false;
+  std::vector<FieldAttribute> attributes;
+  std::function<Json(const void* self)> toJson;
+  std::function<void(void* self, const Json&, ReadContext&)> fromJson;
+  std::function<void(void* dst, const void* src, const CopyContext&)> copy;
+
+  const FieldAttribute* FindAttribute(std::string_view attr) const {
+    for (auto& a : attributes)
+      if (a.name == attr) return &a;
+    return nullptr;
+  }
+};
+
+struct MethodInfo {
+  std::string name;
+  int arity = 0;
+  std::vector<FieldAttribute> attributes;
+  std::function<Json(void* self, const std::vector<Json>& args)> invoke;
+  const FieldAttribute* FindAttribute(std::string_view attr) const {
+    for (auto& a : attributes)
+      if (a.name == attr) return &a;
+    return nullptr;
+  }
+};
+
+// Which per-frame callbacks a behaviour class overrides; others are never dispatched.
+enum CallbackFlags : std::uint32_t {
+  kHasUpdate = 1u << 0,
+  kHasFixedUpdate = 1u << 1,
+  kHasLateUpdate = 1u << 2,
+};
+
+class TypeInfo {
+ public:
+  std::string fullName;   // "CorvalleTools.LoaderManager.LoaderManager"
+  std::string shortName;  // "LoaderManager"
+  const TypeInfo* base = nullptr;
+  bool isAbstract = false;
+  bool isObject = false;
+  int executionOrder = 0;
+  std::uint32_t callbacks = 0;
+  std::vector<FieldInfo> fields;  // own fields, declaration order
+  std::vector<MethodInfo> methods;
+  std::vector<FieldAttribute> attributes;
+
+  std::function<std::unique_ptr<Object>()> create;  // none for abstract types and records
+  void* (*fromObject)(Object*) = nullptr;           // Object* -> this type's pointer
+  void* (*toBase)(void*) = nullptr;                 // this type's pointer -> base's pointer
+
+  bool IsA(const TypeInfo& other) const {
+    for (const TypeInfo* t = this; t; t = t->base)
+      if (t == &other) return true;
+    return false;
+  }
+  bool IsA(std::string_view otherFullName) const {
+    for (const TypeInfo* t = this; t; t = t->base)
+      if (t->fullName == otherFullName) return true;
+    return false;
+  }
+
+  // All fields, base classes first, with the pointer each one expects.
+  template <class F>
+  void ForEachField(void* self, F&& f) const {
+    if (base) base->ForEachField(toBase ? toBase(self) : self, f);
+    for (auto& field : fields) f(field, self);
+  }
+  template <class F>
+  void ForEachField(const void* self, F&& f) const {
+    ForEachField(const_cast<void*>(self), [&](const FieldInfo& field, void* p) { f(field, static_cast<const void*>(p)); });
+  }
+  const FieldInfo* FindField(std::string_view name) const {
+    for (const TypeInfo* t = this; t; t = t->base)
+      for (auto& f : t->fields)
+        if (f.name == name) return &f;
+    return nullptr;
+  }
+  // The pointer a field of `owner` (this type or a base) expects, from this type's pointer.
+  void* AdjustTo(const TypeInfo& owner, void* self) const {
+    const TypeInfo* t = this;
+    while (t && t != &owner) {
+      self = t->toBase ? t->toBase(self) : self;
+      t = t->base;
+    }
+    return self;
+  }
+  const MethodInfo* FindMethod(std::string_view name) const {
+    for (const TypeInfo* t = this; t; t = t->base)
+      for (auto& m : t->methods)
+        if (m.name == name) return &m;
+    return nullptr;
+  }
+  const FieldAttribute* FindAttribute(std::string_view attr, bool inherited = true) const {
+    for (const TypeInfo* t = this; t; t = inherited ? t->base : nullptr)
+      for (auto& a : t->attributes)
+        if (a.name == attr) return &a;
+    return nullptr;
+  }
+};
+
+}  // namespace engine
