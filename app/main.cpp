@@ -1,13 +1,17 @@
 // The game's executable: loads the first scene of the build list and steps it.
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 
+#include "core/BeforeFirstScene.h"
 #include "engine/core/Debug.h"
 #include "engine/math/Random.h"
 #include "engine/reflect/DataError.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/LoaderManager/LoaderManager.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"Gravelmarch: lead a squad of robots through turn-based fights."};
@@ -27,13 +31,20 @@ int main(int argc, char** argv) {
   if (!dataDir.empty()) setenv("GRAVELMARCH_DATA_DIR", dataDir.c_str(), 1);
   engine::EngineConfig config;
   config.assetsRoot = assetsDir;
+#ifdef GRAVELMARCH_ASSETS_DIR
+  // Run from anywhere: without a choice, the data next to the sources of this build.
+  if (assetsDir.empty() && !std::getenv("GRAVELMARCH_ASSETS_DIR") && !std::filesystem::is_directory("assets"))
+    config.assetsRoot = GRAVELMARCH_ASSETS_DIR;
+#endif
   engine::Engine eng(config);
   if (seed) engine::Random::InitState(*seed);
 
   int fatal = 0;
   std::string fatalText;
+  // A load that can never finish leaves the start chain waiting for ever: stop there.
   auto token = engine::Debug::MessageReceived().Subscribe([&](const engine::LogMessage& m) {
-    if (m.type == engine::LogType::Exception && !fatal) {
+    const bool stalled = CorvalleTools::LoaderManager::LoaderManager::IsStallMessage(m);
+    if ((m.type == engine::LogType::Exception || stalled) && !fatal) {
       fatal = 1;
       fatalText = m.text;
     }
@@ -44,6 +55,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "error: the build list holds no scene\n");
       return 2;
     }
+    CorvalleTools::Core::BeforeFirstScene::Run();
     eng.scenes().LoadScene(0, engine::LoadSceneMode::Single);
   } catch (const engine::DataError& e) {
     std::fprintf(stderr, "error: %s\n", e.what());
@@ -54,7 +66,7 @@ int main(int argc, char** argv) {
   long long frameLimit = frames ? *frames : -1;
   if (seconds) frameLimit = static_cast<long long>(*seconds / kDt + 0.5);
   if (frameLimit < 0) frameLimit = 600;
-  for (long long i = 0; i < frameLimit && !eng.quitRequested(); ++i) eng.Step(kDt);
+  for (long long i = 0; i < frameLimit && !eng.quitRequested() && !fatal; ++i) eng.Step(kDt);
   engine::Debug::MessageReceived().Unsubscribe(token);
   if (fatal) {
     std::fprintf(stderr, "error: %s\n", fatalText.c_str());

@@ -27,3 +27,6 @@ class Asset : public Object {
 };
 
 }  // namespace engine
+
+// Asset::Create's definition needs the database.
+#include "engine/assets/AssetDatabase.h"

@@ -109,7 +109,9 @@ int AnimationCurve::AddKey(const Keyframe& key) {
   std::stable_sort(keys.begin(), keys.end(), ByTime);
   const auto at = std::lower_bound(keys.begin(), keys.end(), key, ByTime);
   if (at != keys.end() && at->time == key.time) return -1;
-  return static_cast<int>(keys.insert(at, key) - keys.begin());
+  // Take the position after inserting: the insert may reallocate.
+  const auto inserted = keys.insert(at, key);
+  return static_cast<int>(inserted - keys.begin());
 }
 
 int AnimationCurve::AddKey(float time, float value) {

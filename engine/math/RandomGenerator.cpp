@@ -37,7 +37,9 @@ float RandomGenerator::value() {
 
 float RandomGenerator::Range(float minInclusive, float maxInclusive) {
   const float t = value();
-  return (1.f - t) * minInclusive + t * maxInclusive;
+  const float v = (1.f - t) * minInclusive + t * maxInclusive;
+  // Rounding in the blend must not step outside the ends.
+  return Mathf::Clamp(v, Mathf::Min(minInclusive, maxInclusive), Mathf::Max(minInclusive, maxInclusive));
 }
 
 int RandomGenerator::Range(int minInclusive, int maxExclusive) {

@@ -24,7 +24,8 @@ class ReadContext {
   [[noreturn]] void Fail(const std::string& expected) const { throw DataError(file, Path(), expected); }
   std::string Path() const {
     std::string p;
-    for (auto& s : path_) p += "/" + s;
+    for (auto& s : path_)
+      if (!s.empty()) p += "/" + s;
     return p.empty() ? "/" : p;
   }
   void Push(std::string segment) { path_.push_back(std::move(segment)); }

@@ -85,13 +85,13 @@ void Engine::Step(double dt) {
   // Fixed steps catch up with scaled time; none run while time is stopped.
   while (clock_.fixedDeltaTime > 0 && clock_.fixedTime + clock_.fixedDeltaTime <= clock_.time) FixedStep();
 
-  for (auto& m : modules_) m->SampleInput();
-  for (auto& m : modules_) m->PreUpdate(TicksToSeconds(clock_.deltaTime));
+  ForEachModule([](EngineModule& m) { m.SampleInput(); });
+  ForEachModule([dt = TicksToSeconds(clock_.deltaTime)](EngineModule& m) { m.PreUpdate(dt); });
   RunPendingStarts();
   update_.ForEach([](Behaviour* b) { Guard(*b, "Update", [b] { b->Update(); }); });
   routines_->RunFrameWaits();
   lateUpdate_.ForEach([](Behaviour* b) { Guard(*b, "LateUpdate", [b] { b->LateUpdate(); }); });
-  for (auto& m : modules_) m->Render();
+  ForEachModule([](EngineModule& m) { m.Render(); });
   routines_->RunEndOfFrameWaits();
   ProcessDestroys();
   scenes_->Process();
@@ -102,7 +102,7 @@ void Engine::FixedStep() {
   clock_.fixedStepCount++;
   clock_.inFixedStep = true;
   fixedUpdate_.ForEach([](Behaviour* b) { Guard(*b, "FixedUpdate", [b] { b->FixedUpdate(); }); });
-  for (auto& m : modules_) m->FixedStep(TicksToSeconds(clock_.fixedDeltaTime));
+  ForEachModule([dt = TicksToSeconds(clock_.fixedDeltaTime)](EngineModule& m) { m.FixedStep(dt); });
   routines_->RunFixedStepWaits();
   clock_.inFixedStep = false;
 }

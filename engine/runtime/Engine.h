@@ -102,6 +102,11 @@ class Engine {
   void ProcessDestroys();
   void FixedStep();
   static BehaviourList::Key KeyOf(const Behaviour& b);
+  // By index: a module may be added while the modules run.
+  template <class F>
+  void ForEachModule(F&& f) {
+    for (std::size_t i = 0; i < modules_.size(); ++i) f(*modules_[i]);
+  }
   void List(Behaviour& b);
   void Unlist(Behaviour& b);
   void CollectActivation(GameObject& go, bool parentActive, std::vector<Component*>& out);

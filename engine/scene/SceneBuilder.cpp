@@ -26,7 +26,7 @@ Vector3 ReadVector(const Json& j, Vector3 v, ReadContext& ctx) {
 }
 }  // namespace
 
-SceneBuilder::SceneBuilder(Engine& engine, const Json& objects, std::string file)
+SceneBuilder::SceneBuilder(Engine& engine, const Json& objects, std::string file, const std::string& basePath)
     : engine_(engine), doc_(objects), file_(std::move(file)) {
   ctx_.file = file_;
   ctx_.resolveRef = [this](long long id) -> Object* {
@@ -34,9 +34,14 @@ SceneBuilder::SceneBuilder(Engine& engine, const Json& objects, std::string file
     return it == ids_.end() ? nullptr : it->second;
   };
   ctx_.resolveAsset = [this](const std::string& path) -> Object* { return engine_.assets().Load(path); };
-  if (doc_.is_object()) doc_ = Json::array({doc_});
-  if (!doc_.is_array()) ctx_.Fail("a list of objects");
-  for (std::size_t i = 0; i < doc_.size(); ++i) Flatten(doc_[i], -1, "/" + std::to_string(i));
+  const bool single = doc_.is_object();
+  if (single) doc_ = Json::array({doc_});
+  const std::string base = basePath.empty() ? "" : "/" + basePath;
+  if (!doc_.is_array()) {
+    ReadContext::Scope s(ctx_, basePath);
+    ctx_.Fail("a list of objects");
+  }
+  for (std::size_t i = 0; i < doc_.size(); ++i) Flatten(doc_[i], -1, single ? base : base + "/" + std::to_string(i));
 }
 
 SceneBuilder::~SceneBuilder() {
@@ -72,7 +77,7 @@ bool SceneBuilder::Step(int budget) {
 void SceneBuilder::Create(Node& n) {
   struct PathScope {
     ReadContext& c;
-    PathScope(ReadContext& ctx, const std::string& p) : c(ctx) { c.Push(p.substr(1)); }
+    PathScope(ReadContext& ctx, const std::string& p) : c(ctx) { c.Push(p.empty() ? p : p.substr(1)); }
     ~PathScope() { c.Pop(); }
   } scope(ctx_, n.path);
   const Json& j = *n.json;
@@ -144,7 +149,7 @@ void SceneBuilder::Create(Node& n) {
 }
 
 void SceneBuilder::Fill(Node& n) {
-  ReadContext::Scope scope(ctx_, n.path.substr(1));
+  ReadContext::Scope scope(ctx_, n.path.empty() ? n.path : n.path.substr(1));
   const Json& j = *n.json;
   GameObject& go = *n.object;
   if (auto it = j.find("transform"); it != j.end()) {

@@ -18,7 +18,8 @@ class Object;
 // ({"ref": id}) can point anywhere in the file. A failure removes everything built.
 class SceneBuilder {
  public:
-  SceneBuilder(Engine& engine, const Json& objects, std::string file);
+  // `basePath` is where `objects` sits in the file, for error paths ("objects" in a scene).
+  SceneBuilder(Engine& engine, const Json& objects, std::string file, const std::string& basePath = {});
   ~SceneBuilder();
   SceneBuilder(const SceneBuilder&) = delete;
   SceneBuilder& operator=(const SceneBuilder&) = delete;

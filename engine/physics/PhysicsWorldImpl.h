@@ -1,0 +1,135 @@
+#pragma once
+// Private to engine/physics: the Bullet side of PhysicsWorld. Never include from a public header.
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/math/Types.h"
+#include "engine/object/Ref.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ContactPoint.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+inline btVector3 ToBt(Vector3 v) { return btVector3(v.x, v.y, v.z); }
+inline Vector3 FromBt(const btVector3& v) { return Vector3(v.x(), v.y(), v.z()); }
+inline btQuaternion ToBt(Quaternion q) { return btQuaternion(q.x, q.y, q.z, q.w); }
+inline Quaternion FromBt(const btQuaternion& q) { return Quaternion(q.w(), q.x(), q.y(), q.z()); }
+
+struct PhysicsWorld::Impl {
+  // What a Bullet object's user pointer leads to; drives pair filtering.
+  struct Owner {
+    bool isBody = false;
+    bool trigger = false;  // collider slots only; bodies hold solid shapes
+    bool dynamic = false;  // moved by the simulation
+    int bodyIndex = -1;    // body slot the shape moves with (-1: static)
+    bool detect = true;
+    std::uint32_t layerBits = 1;
+    std::uint32_t collideMask = ~0u;
+  };
+
+  struct ColliderSlot : Owner {
+    Ref<Collider> collider;
+    std::uint32_t serial = 0;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleMesh> mesh;
+    std::uint32_t shapeVersion = 0;
+    Vector3 scale{1.f};
+    int layer = 0;
+    int home = -1;        // body slot whose compound holds this shape, or -1 when standalone
+    int childIndex = -1;  // index in that body's children
+    btTransform local = btTransform::getIdentity();  // shape frame in the body's frame
+    std::unique_ptr<btCollisionObject> object;       // standalone only
+    std::uint32_t poseVersion = 0;
+    bool built = false;
+    bool placed = false;
+    bool inWorld = false;
+  };
+
+  struct BodySlot : Owner {
+    Ref<Rigidbody> rb;
+    std::unique_ptr<btRigidBody> body;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btEmptyShape> empty;
+    std::vector<int> children;  // collider slots, compound child order
+    bool direct = false;        // the body uses its single child's shape as is
+    bool shapeDirty = true;
+    bool inWorld = false;
+    bool kinematic = false;
+    std::uint32_t settingsVersion = 0;
+    bool settingsApplied = false;
+    std::uint32_t poseVersion = 0;
+    Vector3 preStepVelocity{0.f};
+  };
+
+  struct PairKey {
+    std::uint32_t a, b;  // collider serials, a < b
+    bool operator<(const PairKey& o) const { return a != o.a ? a < o.a : b < o.b; }
+  };
+  struct Pair {
+    int slotA = -1, slotB = -1;
+    bool trigger = false;
+    std::vector<ContactPoint> points;  // as seen from A
+  };
+
+  explicit Impl(PhysicsWorld& owner);
+  ~Impl();
+
+  // Registration and upkeep
+  int NewColliderSlot();
+  int NewBodySlot();
+  ColliderSlot* SlotOf(const Collider& c) const;
+  BodySlot* SlotOf(const Rigidbody& b) const;
+  void Sync();
+  void ResolveAttachments();
+  int AttachmentOf(const Collider& c) const;
+  void Unhome(ColliderSlot& s, int index);
+  void Home(ColliderSlot& s, int index);
+  void BuildShape(ColliderSlot& s, Collider& c);
+  void ApplySettings(BodySlot& b, Rigidbody& rb);
+  void RebuildBodyShape(BodySlot& b);
+  void AddBodyToWorld(BodySlot& b);
+  void RemoveBodyFromWorld(BodySlot& b);
+  void AddColliderToWorld(ColliderSlot& s);
+  void RemoveColliderFromWorld(ColliderSlot& s);
+  void UpdateOwnerLayers(BodySlot& b);
+  btTransform ColliderWorld(const ColliderSlot& s, const Collider& c) const;
+  btTransform LocalInBody(const ColliderSlot& s, const Collider& c, const Rigidbody& rb) const;
+  void WriteBack();
+  void DropPairsOf(std::uint32_t serial);
+
+  // Contacts
+  void CollectPairs(std::map<PairKey, Pair>& out);
+  void Deliver(std::map<PairKey, Pair>& current);
+
+  // Query helpers
+  ColliderSlot* Resolve(const btCollisionObject* o, int childIndex) const;
+  bool Passes(const ColliderSlot& s, const PhysicsWorld::Query& q) const;
+  bool PairAllowed(const Owner& a, const Owner& b) const;
+  bool Overlapping(const ColliderSlot& a, const ColliderSlot& b) const;
+
+  PhysicsWorld& owner;
+  std::unique_ptr<btDefaultCollisionConfiguration> config;
+  std::unique_ptr<btCollisionDispatcher> dispatcher;
+  std::unique_ptr<btDbvtBroadphase> broadphase;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+  std::unique_ptr<btDiscreteDynamicsWorld> world;
+  std::unique_ptr<btOverlapFilterCallback> filter;
+
+  std::vector<std::unique_ptr<ColliderSlot>> colliders;
+  std::vector<int> freeColliders;
+  std::vector<std::unique_ptr<BodySlot>> bodies;
+  std::vector<int> freeBodies;
+  std::uint32_t nextSerial = 1;
+  bool attachmentsDirty = false;
+  bool stepping = false;  // Sync called by the step: bounding boxes follow in the step
+  double lastDt = 0.02;
+  std::map<PairKey, Pair> pairs;  // overlapping at the last step
+};
+
+}  // namespace engine

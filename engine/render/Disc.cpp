@@ -1,0 +1,14 @@
+#include "engine/render/Disc.h"
+
+namespace engine {
+
+GM_REGISTER(Disc, "Disc") {
+  t.Field("type", &Disc::type);
+  t.Field("radius", &Disc::radius);
+  t.Field("thickness", &Disc::thickness);
+  t.Field("angRadiansStart", &Disc::angRadiansStart);
+  t.Field("angRadiansEnd", &Disc::angRadiansEnd);
+  t.Field("color", &Disc::color);
+}
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace engine {
+
+// The haptics package's preset patterns.
+enum class HapticPreset {
+  None = -1,
+  Selection = 0,
+  Success = 1,
+  Warning = 2,
+  Failure = 3,
+  LightImpact = 4,
+  MediumImpact = 5,
+  HeavyImpact = 6,
+  RigidImpact = 7,
+  SoftImpact = 8,
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+#include "engine/object/Ref.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+// A UI graphic showing a sprite, optionally filled only part-way (progress bars, timers).
+class Image : public Graphic {
+  GM_OBJECT(Image, Graphic)
+ public:
+  enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
+  enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
+
+  Ref<Sprite> sprite;
+  Type type = Type::Simple;
+  FillMethod fillMethod = FillMethod::Radial360;
+  int fillOrigin = 0;
+  bool fillClockwise = true;
+  bool preserveAspect = false;
+
+  float fillAmount() const { return fillAmount_; }
+  void SetFillAmount(float amount);  // clamped to 0..1
+
+ private:
+  float fillAmount_ = 1.f;
+};
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/ui/StandaloneInputModule.h"
+
+namespace engine {
+
+GM_REGISTER(StandaloneInputModule, "StandaloneInputModule") {}
+
+}  // namespace engine

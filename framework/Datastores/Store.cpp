@@ -1,0 +1,7 @@
+#include "framework/Datastores/Store.h"
+
+namespace CorvalleTools::Core {
+
+GM_REGISTER(Store, "CorvalleTools.Core.Store") {}
+
+}  // namespace CorvalleTools::Core

@@ -1,0 +1,7 @@
+#include "framework/LevelSequence/LevelSequence.h"
+
+namespace CorvalleFramework {
+
+GM_REGISTER(LevelSequence, "CorvalleFramework.LevelSequence") {}
+
+}  // namespace CorvalleFramework

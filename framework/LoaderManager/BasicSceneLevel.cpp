@@ -1,0 +1,7 @@
+#include "framework/LoaderManager/BasicSceneLevel.h"
+
+namespace Game {
+
+GM_REGISTER(BasicSceneLevel, "Game.BasicSceneLevel") {}
+
+}  // namespace Game

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "engine/object/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/runtime/Engine.h"
+
+namespace {
+
+TEST(MaterialTest, UnknownNamesReadZeroAndWritesAreKept) {
+  engine::Engine eng;
+  auto* m = engine::Asset::Create<engine::Material>("Robot");
+  EXPECT_EQ(m->GetFloat("_Alpha"), 0.f);
+  EXPECT_EQ(m->GetColor("_Color"), engine::Color::clear());
+  m->SetFloat("_Alpha", 0.5f);
+  m->SetFloat("_Alpha", 0.75f);
+  m->SetColor("_Color", engine::Color::red());
+  EXPECT_EQ(m->GetFloat("_Alpha"), 0.75f);
+  EXPECT_EQ(m->floats.size(), 1u);
+  EXPECT_EQ(m->GetColor("_Color"), engine::Color::red());
+  EXPECT_TRUE(m->HasProperty("_Alpha"));
+  EXPECT_FALSE(m->HasProperty("_Other"));
+}
+
+TEST(MaterialTest, RendererMakesItsOwnInstanceOnFirstAccessOnly) {
+  engine::Engine eng;
+  auto* shared = engine::Asset::Create<engine::Material>("Shared");
+  shared->SetFloat("_Alpha", 1.f);
+  auto* a = engine::GameObject::Create("A")->AddComponent<engine::MeshRenderer>();
+  auto* b = engine::GameObject::Create("B")->AddComponent<engine::MeshRenderer>();
+  a->SetSharedMaterials({shared});
+  b->SetSharedMaterials({shared});
+
+  engine::Material* own = a->material();
+  ASSERT_NE(own, nullptr);
+  EXPECT_NE(own, shared);
+  EXPECT_EQ(own, a->material());  // made once
+  EXPECT_EQ(own->name(), "Shared (Instance)");
+  own->SetFloat("_Alpha", 0.f);
+  EXPECT_EQ(shared->GetFloat("_Alpha"), 1.f);
+  EXPECT_EQ(b->sharedMaterial(), shared);
+  EXPECT_EQ(a->sharedMaterial(), own);
+
+  // A list given as the renderer's own is used as it is.
+  a->SetMaterials({shared});
+  EXPECT_EQ(a->material(), shared);
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "core/TempDataDir.h"
+#include "engine/object/GameObject.h"
+#include "engine/runtime/Engine.h"
+#include "engine/services/analytics/RecordingAnalytics.h"
+#include "engine/services/audio/AudioSource.h"
+#include "engine/services/audio/SilentMixer.h"
+#include "engine/services/haptics/RecordingHaptics.h"
+#include "engine/services/publisher/RecordingPublisher.h"
+
+namespace {
+
+std::vector<engine::Json> Lines(const std::string& file) {
+  std::vector<engine::Json> out;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) out.push_back(engine::Json::parse(line));
+  return out;
+}
+
+TEST(RecordingServicesTest, EveryCallBecomesOneJsonLineInTheDataFolder) {
+  TempDataDir dir;
+  engine::Engine eng;
+  engine::AnalyticsSdk::Current().NewDesignEvent("Ally_Died", {{"quest_index", "1"}, {"time", "5"}});
+  engine::PublisherSdk::Current().GetLevel(3).ProgressionStart();
+  engine::Haptics::Current().PlayPreset(engine::HapticPreset::LightImpact);
+  engine::Haptics::Current().Stop();
+
+  auto analytics = Lines(dir.File("analytics.jsonl"));
+  ASSERT_EQ(analytics.size(), 1u);
+  EXPECT_EQ(analytics[0]["event"], "Ally_Died");
+  EXPECT_EQ(analytics[0]["fields"].dump(), R"({"quest_index":"1","time":"5"})");
+  auto publisher = Lines(dir.File("publisher.jsonl"));
+  ASSERT_EQ(publisher.size(), 1u);
+  EXPECT_EQ(publisher[0]["call"], "ProgressionStart");
+  EXPECT_EQ(publisher[0]["level"], 3);
+  auto haptics = Lines(dir.File("haptics.jsonl"));
+  ASSERT_EQ(haptics.size(), 2u);
+  EXPECT_EQ(haptics[0]["preset"], 4);
+  EXPECT_EQ(haptics[1]["call"], "Stop");
+}
+
+TEST(RecordingServicesTest, RemoteConfigurationComesFromTheDataFolderFile) {
+  struct Case {
+    const char* file;
+    double readyAt;  // negative: never
+  } cases[] = {{"", 0.5},
+               {R"({"readyAfterSeconds": 2, "configs": {"PriceFactor": "1.5", "Count": 3}, "abTestingId": "T"})", 2.0},
+               {R"({"readyAfterSeconds": null})", -1},
+               {"{broken", 0.5}};
+  for (auto c : cases) {
+    SCOPED_TRACE(c.file);
+    TempDataDir dir;
+    if (*c.file) TempDataDir::Write(dir.File("remote-config.json"), c.file);
+    engine::Engine eng;
+    auto& sdk = engine::AnalyticsSdk::Current();
+    int updates = 0;
+    sdk.RemoteConfigsUpdated().Subscribe([&] { ++updates; });
+    eng.RunFor(c.readyAt < 0 ? 5.0 : c.readyAt - 0.1, 0.05);
+    EXPECT_FALSE(sdk.IsRemoteConfigsReady());
+    EXPECT_EQ(sdk.GetRemoteConfigsValueAsString("PriceFactor", "1"), "1");
+    if (c.readyAt < 0) continue;
+    eng.RunFor(0.2, 0.05);
+    EXPECT_TRUE(sdk.IsRemoteConfigsReady());
+    EXPECT_EQ(updates, 1);
+    if (c.readyAt == 2.0) {
+      EXPECT_EQ(sdk.GetRemoteConfigsValueAsString("PriceFactor", "1"), "1.5");
+      EXPECT_EQ(sdk.GetRemoteConfigsValueAsString("Count", "0"), "3");
+      EXPECT_EQ(sdk.GetABTestingId(), "T");
+    }
+  }
+}
+
+TEST(RecordingServicesTest, SilentMixerKeepsPlaybackTime) {
+  TempDataDir dir;
+  engine::Engine eng;
+  auto* clip = engine::Asset::Create<engine::AudioClip>("beep");
+  clip->length = 1.f;
+  auto* go = engine::GameObject::Create("Speaker");
+  auto* s = go->AddComponent<engine::AudioSource>();
+  s->clip = clip;
+  s->pitch = 2.f;
+  s->Play();
+  eng.RunFor(0.25, 0.05);
+  EXPECT_NEAR(s->time(), 0.5f, 1e-4f);
+  s->Pause();
+  eng.RunFor(0.25, 0.05);
+  EXPECT_NEAR(s->time(), 0.5f, 1e-4f);
+  s->UnPause();
+  eng.RunFor(0.3, 0.05);
+  EXPECT_FALSE(s->isPlaying());
+  s->loop = true;
+  s->Play();
+  eng.RunFor(0.6, 0.05);
+  EXPECT_TRUE(s->isPlaying());
+  EXPECT_NEAR(s->time(), 0.2f, 1e-3f);
+  EXPECT_EQ(Lines(dir.File("audio.jsonl")).size(), 4u);
+}
+
+}  // namespace

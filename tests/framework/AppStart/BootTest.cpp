@@ -1,0 +1,166 @@
+// The first scene run headless on a fresh data folder, as the app runs it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "core/BeforeFirstScene.h"
+#include "core/TempDataDir.h"
+#include "engine/core/Debug.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/analytics/RecordingAnalytics.h"
+#include "engine/ui/EventSystem.h"
+#include "framework/AppStart/SceneLoadingScreen.h"
+#include "framework/LoaderManager/LoaderManager.h"
+#include "framework/SaveMaster.h"
+
+namespace {
+
+using CorvalleFramework::SaveMaster;
+using CorvalleFramework::SceneLoadingScreen;
+using CorvalleTools::LoaderManager::LoaderManager;
+
+const std::vector<std::string> kStartOrder = {
+    "[FRAMEWORK] Initialise Framework...", "App start", "Game Load", "Finished Loading",
+    "[Framework] Wait for remote config",
+};
+
+struct BootRun {
+  std::vector<std::string> texts;
+  std::vector<float> fills;  // the progress bar, frame by frame, while the loading screen shows
+  std::optional<float> remoteResultAt;  // scaled time of the remote-config outcome
+  float waitStartedAt = -1.f;
+  std::string remoteResult;
+  std::vector<std::string> loadedScenes;
+  std::string activeContent;
+  bool eventSystem = false;
+  int sessionCount = -1;
+  int levelToLoad = -1;
+  int errors = 0;
+};
+
+// `analytics` replaces the default backend when given (for a run that never gets values).
+BootRun Boot(double seconds, std::unique_ptr<engine::AnalyticsSdk> analytics = nullptr) {
+  BootRun run;
+  engine::EngineConfig config;
+  config.assetsRoot = GRAVELMARCH_ASSETS_DIR;
+  engine::Engine eng(config);
+  if (analytics) engine::AnalyticsSdk::Install(std::move(analytics));
+  engine::LogCapture cap;
+  auto token = engine::Debug::MessageReceived().Subscribe([&](const engine::LogMessage& m) {
+    if (m.text == "[Framework] Wait for remote config") run.waitStartedAt = engine::Time::time();
+    if (m.text.starts_with("Remote config fetched") || m.text.starts_with("Fail to get remote config")) {
+      run.remoteResult = m.text;
+      run.remoteResultAt = engine::Time::time();
+    }
+  });
+  CorvalleTools::Core::BeforeFirstScene::Run();
+  EXPECT_TRUE(eng.scenes().LoadBuildList("build"));
+  eng.scenes().LoadScene(0, engine::LoadSceneMode::Single);
+  const int frames = static_cast<int>(seconds * 60 + 0.5);
+  for (int i = 0; i < frames; ++i) {
+    eng.Step(1.0 / 60.0);
+    SceneLoadingScreen* screen = SceneLoadingScreen::RegisteredInstance();
+    if (screen && screen->_progressBar && run.texts.empty()) {
+      bool loading = false, finished = false;
+      for (const auto& t : cap.Texts()) {
+        loading |= t == "Game Load";
+        finished |= t == "Finished Loading";
+      }
+      if (loading && !finished) run.fills.push_back(screen->_progressBar->fillAmount());
+    }
+  }
+  engine::Debug::MessageReceived().Unsubscribe(token);
+  run.texts = cap.Texts();
+  run.errors = cap.Count(engine::LogType::Error);
+  // Scenes that hold something (the engine keeps an empty placeholder scene around).
+  for (auto* s : eng.scenes().loadedScenes())
+    if (s->rootCount() > 0) run.loadedScenes.push_back(s->name());
+  if (auto* m = LoaderManager::RegisteredInstance(); m && m->ActiveContent) run.activeContent = m->ActiveContent->name();
+  run.eventSystem = engine::EventSystem::current() != nullptr;
+  if (auto* u = SaveMaster::UserSave()) run.sessionCount = u->SessionCount;
+  if (auto* p = SaveMaster::PlayerSave()) run.levelToLoad = p->LevelToLoad;
+  return run;
+}
+
+// `expected` appears in `texts` in this order (other lines may come between).
+void ExpectInOrder(const std::vector<std::string>& texts, const std::vector<std::string>& expected) {
+  std::size_t at = 0;
+  for (const auto& t : texts)
+    if (at < expected.size() && t == expected[at]) ++at;
+  EXPECT_EQ(at, expected.size()) << "missing or out of order: " << (at < expected.size() ? expected[at] : "");
+}
+
+std::unique_ptr<engine::AnalyticsSdk> NeverReady() {
+  auto sdk = std::make_unique<engine::RecordingAnalytics>();
+  sdk->SetReadyDelay(std::nullopt);
+  return sdk;
+}
+
+class BootTest : public ::testing::Test {
+ protected:
+  TempDataDir data;
+};
+
+TEST_F(BootTest, WithRemoteValuesTheStartChainRunsInOrderAndTheFirstLevelLoads) {
+  TempDataDir::Write(data.File("remote-config.json"), R"({"readyAfterSeconds": 0.5, "configs": {"PriceFactor": "1.5"}})");
+  BootRun run = Boot(5);
+
+  ExpectInOrder(run.texts, kStartOrder);
+  ASSERT_TRUE(run.remoteResultAt) << "no remote-config outcome logged";
+  EXPECT_TRUE(run.remoteResult.starts_with("Remote config fetched with success in ")) << run.remoteResult;
+  EXPECT_TRUE(run.remoteResult.ends_with("s")) << run.remoteResult;
+  EXPECT_LT(*run.remoteResultAt - run.waitStartedAt, 3.f);
+  EXPECT_EQ(run.errors, 0);
+
+  // The saved level (0, a fresh save) is the sequence's first level, loaded beside the boot scene.
+  EXPECT_EQ(run.loadedScenes, (std::vector<std::string>{"Boot", "Level01"}));
+  EXPECT_EQ(run.activeContent, "Level01");
+  EXPECT_TRUE(run.eventSystem);
+  EXPECT_EQ(run.levelToLoad, 0);
+
+  // The bar starts empty, never goes back, and is full when the load ends.
+  ASSERT_GE(run.fills.size(), 10u);
+  EXPECT_EQ(run.fills.front(), 0.f);
+  for (std::size_t i = 1; i < run.fills.size(); ++i) EXPECT_GE(run.fills[i], run.fills[i - 1]) << i;
+  EXPECT_EQ(run.fills.back(), 1.f);
+
+  // The session is recorded in the user save file; the player save is read (and reset, for a
+  // first run) but only gameplay writes it.
+  EXPECT_EQ(run.sessionCount, 1);
+  const std::string userSave = TempDataDir::Read(data.File("UserData.save"));
+  EXPECT_NE(userSave.find(R"("SessionCount":1)"), std::string::npos) << userSave;
+}
+
+TEST_F(BootTest, WithoutRemoteValuesTheWaitTimesOutAfterThreeSecondsWithDefaults) {
+  BootRun run = Boot(5, NeverReady());
+
+  ExpectInOrder(run.texts, kStartOrder);
+  ASSERT_TRUE(run.remoteResultAt);
+  // Checked every 0.1 s: the first check past 3 s gives up, 3.0 or 3.1 s in on a 60 Hz clock.
+  EXPECT_TRUE(run.remoteResult == "Fail to get remote config, waiting 3.0s... taking default or saved values" ||
+              run.remoteResult == "Fail to get remote config, waiting 3.1s... taking default or saved values")
+      << run.remoteResult;
+  const float waited = *run.remoteResultAt - run.waitStartedAt;
+  EXPECT_GT(waited, 3.f);
+  EXPECT_LT(waited, 3.2f);
+  EXPECT_EQ(run.errors, 1) << "the time-out is the only error";
+  EXPECT_EQ(run.loadedScenes, (std::vector<std::string>{"Boot", "Level01"}));
+}
+
+TEST_F(BootTest, ASecondRunContinuesTheSessionCount) {
+  EXPECT_EQ(Boot(1).sessionCount, 1);
+  EXPECT_EQ(Boot(1).sessionCount, 2);
+  EXPECT_NE(TempDataDir::Read(data.File("UserData.save")).find(R"("SessionCount":2)"), std::string::npos);
+}
+
+TEST_F(BootTest, TheSavedLevelNumberPicksTheLevelToLoad) {
+  TempDataDir::Write(data.File("PlayerData.save"), R"({"LevelToLoad": 1})");
+  EXPECT_EQ(Boot(1).loadedScenes, (std::vector<std::string>{"Boot", "Level02"}));
+  TempDataDir::Write(data.File("PlayerData.save"), R"({"LevelToLoad": 2})");
+  EXPECT_EQ(Boot(1).loadedScenes, (std::vector<std::string>{"Boot", "Level01"})) << "the sequence loops to its start";
+}
+
+}  // namespace
