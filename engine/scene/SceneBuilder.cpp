@@ -164,12 +164,12 @@ void SceneBuilder::Fill(Node& n) {
     }
   }
   for (auto& key : j.items()) {
-    static const char* known[] = {"name", "id", "active", "layer", "tag", "transform", "components", "children"};
+    static const char* known[] = {"type", "name", "id", "active", "layer", "tag", "transform", "components", "children"};
     bool ok = false;
     for (auto* k : known) ok |= key.key() == k;
     if (!ok) {
       ReadContext::Scope s(ctx_, key.key());
-      ctx_.Fail("one of name, id, active, layer, tag, transform, components, children");
+      ctx_.Fail("one of type, name, id, active, layer, tag, transform, components, children");
     }
   }
 }

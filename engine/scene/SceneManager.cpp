@@ -250,11 +250,12 @@ void SceneManager::Process() {
     op->completed.Raise(*op);
   };
   if (p.kind == Pending::Kind::Unload) {
-    bool exists = false;
-    for (auto& s : scenes_) exists |= s.get() == p.target;
-    auto op = p.op;
+    auto owned = std::move(pending_.front());
     pending_.erase(pending_.begin());
-    if (exists) UnloadScene(*p.target);
+    bool exists = false;
+    for (auto& s : scenes_) exists |= s.get() == owned->target;
+    auto op = owned->op;
+    if (exists) UnloadScene(*owned->target);
     op->progress_ = 1.f;
     op->isDone_ = true;
     op->completed.Raise(*op);

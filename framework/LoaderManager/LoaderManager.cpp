@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "core/Log.h"
 #include "engine/scene/Instantiate.h"
 
 namespace CorvalleTools::LoaderManager {
@@ -82,7 +83,8 @@ void LoaderManager::AddLevel(const LoadingContentInfos& info, bool autoActive) {
   if (info.onStartLoad) info.onStartLoad();
   ContentData* source = info.contentData.get();
   if (!source) {
-    // The facade of the tool library stays silent; the engine error is what a person sees.
+    // The tool library's facade stays silent; the engine error is what a person sees.
+    CorvalleTools::Core::Log::Error("Content data is null");
     ReportStall("content data is null");
     return;
   }

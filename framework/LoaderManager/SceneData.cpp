@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/CoroutineService.h"
+#include "core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Engine.h"
@@ -34,7 +35,8 @@ void RemoveCloneSuffix(engine::Object& o) {
 }  // namespace
 
 void SceneData::OnLoaded() {
-  // The tool library's assert facade is silent; a missing reference shows when the load fails.
+  // Silent in this build; an unset reference shows as a failed load instead.
+  CorvalleTools::Core::Log::Assert(_sceneReference.IsSet(), "m_sceneRef must be assigned");
 }
 
 float SceneData::TargetProgress(float elapsed, float engineProgress) {
@@ -112,6 +114,7 @@ void SceneData::FinishLoad() {
     for (engine::GameObject* root : scene->GetRootGameObjects())
       if ((content = root->GetComponentInChildren<SceneContent>(true))) break;
   if (!content) {
+    CorvalleTools::Core::Log::Error("Content does not exist in scene " + (scene ? scene->name() : name()));
     LoaderManager::ReportStall("no SceneContent in scene " + (scene ? scene->name() : name()));
     return;
   }
@@ -121,6 +124,7 @@ void SceneData::FinishLoad() {
   content->SetActive(_autoActive);
   if (auto* manager = LoaderManager::RegisteredInstance()) manager->ActiveContent = content;
   OnLevelCreated(content);
+  CorvalleTools::Core::Log::Simple("[LoaderManager] Scene " + Id() + " loaded");
   if (_onFinish) {
     auto onFinish = _onFinish;  // the callback may load or unload again
     onFinish(this);
@@ -140,6 +144,7 @@ void SceneData::Unload(UnloadCallback onFinishUnload) {
 engine::Routine SceneData::Unloading(engine::Ref<SceneData>, std::shared_ptr<engine::AsyncOperation> op,
                                      std::string id, UnloadCallback onFinishUnload) {
   while (op && !op->isDone()) co_await engine::NextFrame{};
+  CorvalleTools::Core::Log::Simple("[LoaderManager] Scene " + id + " was unloaded");
   if (onFinishUnload) onFinishUnload(id);
 }
 

@@ -119,20 +119,20 @@ bool RemoteConfig::SetValue(const std::string& text) {
   bool ok = false;
   switch (field_->kind) {
     case engine::FieldKind::Bool: {
-      bool b;
+      bool b = false;
       ok = RemoteText::ParseBool(text, b);
       parsed = b;
       break;
     }
     case engine::FieldKind::Int: {
-      long long v;
+      long long v = 0;
       ok = RemoteText::ParseInt(text, v);
       parsed = v;
       break;
     }
     case engine::FieldKind::Float:
     case engine::FieldKind::Double: {
-      double v;
+      double v = 0;
       ok = RemoteText::ParseFloat(text, v) && std::isfinite(v);
       if (ok && field_->kind == engine::FieldKind::Float)
         ok = std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max());

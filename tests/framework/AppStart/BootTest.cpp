@@ -14,7 +14,10 @@
 #include "engine/ui/EventSystem.h"
 #include "framework/AppStart/SceneLoadingScreen.h"
 #include "framework/LoaderManager/LoaderManager.h"
+#include "framework/RemoteConfigs/RemoteConfigMaster.h"
 #include "framework/SaveMaster.h"
+#include "framework/UserTracker.h"
+#include "engine/scene/Find.h"
 
 namespace {
 
@@ -36,6 +39,7 @@ struct BootRun {
   std::vector<std::string> loadedScenes;
   std::string activeContent;
   bool eventSystem = false;
+  bool modules = false;  // the start-up modules of this build
   int sessionCount = -1;
   int levelToLoad = -1;
   int errors = 0;
@@ -80,6 +84,8 @@ BootRun Boot(double seconds, std::unique_ptr<engine::AnalyticsSdk> analytics = n
     if (s->rootCount() > 0) run.loadedScenes.push_back(s->name());
   if (auto* m = LoaderManager::RegisteredInstance(); m && m->ActiveContent) run.activeContent = m->ActiveContent->name();
   run.eventSystem = engine::EventSystem::current() != nullptr;
+  run.modules = engine::FindObjectOfType<CorvalleTools::RemoteConfigs::RemoteConfigMaster>() &&
+                engine::FindObjectOfType<CorvalleFramework::UserTracker>();
   if (auto* u = SaveMaster::UserSave()) run.sessionCount = u->SessionCount;
   if (auto* p = SaveMaster::PlayerSave()) run.levelToLoad = p->LevelToLoad;
   return run;
@@ -119,6 +125,7 @@ TEST_F(BootTest, WithRemoteValuesTheStartChainRunsInOrderAndTheFirstLevelLoads) 
   EXPECT_EQ(run.loadedScenes, (std::vector<std::string>{"Boot", "Level01"}));
   EXPECT_EQ(run.activeContent, "Level01");
   EXPECT_TRUE(run.eventSystem);
+  EXPECT_TRUE(run.modules);
   EXPECT_EQ(run.levelToLoad, 0);
 
   // The bar starts empty, never goes back, and is full when the load ends.

@@ -1,0 +1,68 @@
+#include "_Game/Level/Currency.h"
+
+#include <cmath>
+
+#include "framework/PlayerSave.h"
+#include "framework/SaveMaster.h"
+
+namespace Gravelmarch {
+
+GM_REGISTER(Currency, "Gravelmarch.Currency") {
+  t.Field("_autoSave", &Currency::_autoSave);
+  t.Field("GainFeedbackData", &Currency::GainFeedbackData);
+}
+
+void Currency::Initialize() {
+  if (CorvalleFramework::PlayerSave* save = CorvalleFramework::SaveMaster::PlayerSave())
+    _metal = static_cast<float>(save->Currency.Metal);
+}
+
+void Currency::Raise(float delta, EventData::Types type, engine::Transform* from, engine::Vector3 position) {
+  EventData data;
+  data.Value = _metal;
+  data.Delta = delta;
+  data.FromTransform = from;
+  data.FromPosition = from ? engine::Vector3(0.f) : position;
+  data.Type = type;
+  Changed.Raise(data);
+}
+
+void Currency::AddMetal(float amount, EventData::Types type, engine::Transform* from) {
+  if (amount <= 0.f) return;
+  _metal += amount;
+  Raise(amount, type, from, engine::Vector3(0.f));
+  AutoSave();
+}
+
+void Currency::AddMetal(float amount, EventData::Types type, engine::Vector3 from) {
+  if (amount <= 0.f) return;
+  _metal += amount;
+  Raise(amount, type, nullptr, from);
+  AutoSave();
+}
+
+bool Currency::PayMetal(float price, EventData::Types type, engine::Transform* from) {
+  if (price <= 0.f || price > _metal) return false;
+  _metal -= price;
+  Raise(-price, type, from, engine::Vector3(0.f));
+  AutoSave();
+  return true;
+}
+
+bool Currency::PayMetal(float price, EventData::Types type, engine::Vector3 from) {
+  if (price <= 0.f || price > _metal) return false;
+  _metal -= price;
+  Raise(-price, type, nullptr, from);
+  AutoSave();
+  return true;
+}
+
+void Currency::AutoSave() {
+  if (!_autoSave) return;
+  if (CorvalleFramework::PlayerSave* save = CorvalleFramework::SaveMaster::PlayerSave()) {
+    save->Currency.Metal = static_cast<int>(std::floor(_metal));
+    save->Save();
+  }
+}
+
+}  // namespace Gravelmarch

@@ -1,0 +1,33 @@
+#include "_Game/Level/LevelController.h"
+
+#include "_Game/Level/Currency.h"
+#include "_Game/Level/Inventory.h"
+#include "_Game/Player/PlayerCharacter.h"
+#include "engine/object/GameObject.h"
+#include "engine/runtime/Engine.h"
+
+namespace Gravelmarch {
+
+GM_REGISTER(LevelController, "Gravelmarch.LevelController") {
+  t.Field("PlayerCharacter", &LevelController::PlayerCharacter);
+  t.Field("Currency", &LevelController::Currency);
+  t.Field("Inventory", &LevelController::Inventory);
+}
+
+void LevelController::Awake() {
+  // The previous level's controller goes with its whole object.
+  if (LevelController* old = instance_.get(); old && old != this) engine::Object::Destroy(old->gameObject());
+  instance_ = this;
+  if (resetScheduled_) return;
+  resetScheduled_ = true;
+  engine::Engine::AtTeardown([] {
+    instance_.Reset();
+    resetScheduled_ = false;
+  });
+}
+
+void LevelController::OnDestroy() {
+  if (instance_.get() == this) instance_.Reset();
+}
+
+}  // namespace Gravelmarch

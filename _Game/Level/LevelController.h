@@ -1,0 +1,34 @@
+#pragma once
+#include "engine/core/Event.h"
+#include "engine/object/Ref.h"
+#include "framework/LoaderManager/SceneContent.h"
+
+namespace Gravelmarch {
+
+class PlayerCharacter;
+class Currency;
+class Inventory;
+
+// The root of a loaded level scene and its single access point to the level's parts.
+// (The staged start and the level end live with the level flow.)
+class LevelController : public CorvalleTools::LoaderManager::SceneContent {
+  GM_OBJECT(LevelController, CorvalleTools::LoaderManager::SceneContent)
+ public:
+  static LevelController* Instance() { return instance_.get(); }
+  static bool Exists() { return static_cast<bool>(instance_); }
+
+  engine::Ref<Gravelmarch::PlayerCharacter> PlayerCharacter;
+  engine::Ref<Gravelmarch::Currency> Currency;
+  engine::Ref<Gravelmarch::Inventory> Inventory;
+
+  engine::Event<> PlayerSquadInitialized;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  static inline engine::Ref<LevelController> instance_;
+  static inline bool resetScheduled_ = false;
+};
+
+}  // namespace Gravelmarch

@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+
+namespace Gravelmarch {
+
+class Squad;
+
+// The player's avatar: owns the player's squad. (Its input wiring lives with the walk.)
+class PlayerCharacter : public engine::Behaviour {
+  GM_OBJECT(PlayerCharacter, engine::Behaviour)
+ public:
+  engine::Ref<Gravelmarch::Squad> Squad;
+};
+
+}  // namespace Gravelmarch
