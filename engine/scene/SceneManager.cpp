@@ -36,7 +36,7 @@ SceneManager::SceneManager(Engine& engine) : engine_(engine) {
   staging_->staging_ = true;
   staging_->isLoaded_ = false;
   persistent_ = &CreateScene("DontDestroyOnLoad");
-  active_ = &CreateScene("Untitled");
+  active_ = placeholder_ = &CreateScene("Untitled");
 }
 
 SceneManager::~SceneManager() = default;
@@ -193,7 +193,13 @@ void SceneManager::Activate(Pending& p) {
     go->ForEachInTree([&](GameObject& g) { g.scene_ = &scene; });
     scene.roots_.push_back(go->transform());
   }
-  if (p.mode == LoadSceneMode::Single || active_->staging_ || !active_->isLoaded_) SetActiveScene(scene);
+  // The start-up placeholder gives way to the first real scene unless something was put in it.
+  const bool replacePlaceholder = placeholder_ && placeholder_ == active_ && placeholder_->roots_.empty();
+  if (p.mode == LoadSceneMode::Single || replacePlaceholder) SetActiveScene(scene);
+  if (replacePlaceholder) {
+    RemoveScene(*placeholder_);
+    placeholder_ = nullptr;
+  }
   engine_.ActivateTrees(roots);
   p.op->scene_ = &scene;
   p.op->progress_ = 1.f;
@@ -208,13 +214,14 @@ void SceneManager::UnloadScene(Scene& scene) {
   scene.isLoaded_ = false;
   if (active_ == &scene) {
     auto rest = loadedScenes();
-    active_ = rest.empty() ? &CreateScene("Untitled") : rest.front();
+    active_ = rest.empty() ? (placeholder_ = &CreateScene("Untitled")) : rest.front();
   }
   sceneUnloaded.Raise(scene);
   RemoveScene(scene);
 }
 
 void SceneManager::RemoveScene(Scene& scene) {
+  if (placeholder_ == &scene) placeholder_ = nullptr;
   std::erase_if(scenes_, [&](const std::unique_ptr<Scene>& s) { return s.get() == &scene; });
 }
 

@@ -97,6 +97,7 @@ class SceneManager {
   Scene* active_ = nullptr;
   Scene* persistent_ = nullptr;
   Scene* staging_ = nullptr;
+  Scene* placeholder_ = nullptr;  // the empty scene an engine starts with
   int nextHandle_ = 1;
   std::vector<std::unique_ptr<Pending>> pending_;
 };

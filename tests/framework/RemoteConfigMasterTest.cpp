@@ -153,6 +153,7 @@ TEST_F(RemoteConfigMasterTest, WhenFetchedRunsNowAfterAFetchAndOnceOtherwise) {
 
 TEST_F(RemoteConfigMasterTest, RecordingBackendBecomesReadyAfterItsDelay) {
   auto sdk = std::make_unique<engine::RecordingAnalytics>(0.0);
+  sdk->SetReadyDelay(0.5);
   sdk->SetRemoteValue("TestCount", "8");
   engine::AnalyticsSdk::Install(std::move(sdk));
   RemoteConfigMaster* m = NewMaster();

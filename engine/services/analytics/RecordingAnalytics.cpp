@@ -13,7 +13,11 @@ RecordingAnalytics::RecordingAnalytics(double now) : start_(now) { LoadConfigFil
 void RecordingAnalytics::LoadConfigFile() {
   auto path = std::filesystem::path(Application::persistentDataPath()) / kConfigFile;
   std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return;
+  // No file is like a device that cannot reach the service: the values never arrive.
+  if (!std::filesystem::exists(path, ec)) {
+    readyDelay_.reset();
+    return;
+  }
   try {
     std::ifstream in(path);
     Json j = Json::parse(in);

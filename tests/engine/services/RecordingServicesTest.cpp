@@ -46,7 +46,7 @@ TEST(RecordingServicesTest, RemoteConfigurationComesFromTheDataFolderFile) {
   struct Case {
     const char* file;
     double readyAt;  // negative: never
-  } cases[] = {{"", 0.5},
+  } cases[] = {{"", -1},  // no file: the service is never reached
                {R"({"readyAfterSeconds": 2, "configs": {"PriceFactor": "1.5", "Count": 3}, "abTestingId": "T"})", 2.0},
                {R"({"readyAfterSeconds": null})", -1},
                {"{broken", 0.5}};
