@@ -35,22 +35,8 @@ struct Settings {
   int targetFrameRate = -1;
 };
 
-Settings& settings() {
-  static Settings s;
-  return s;
-}
-
-void ResetSettings() { settings() = Settings{}; }
-
-ResetAtTeardown& resetHook() {
-  static ResetAtTeardown hook(&ResetSettings);
-  return hook;
-}
-
-Settings& writable() {
-  resetHook().Arm();
-  return settings();
-}
+Settings& settings() { return TeardownSettings<Settings>::Read(); }
+Settings& writable() { return TeardownSettings<Settings>::Write(); }
 
 const char* Env(const char* name) {
   const char* v = std::getenv(name);

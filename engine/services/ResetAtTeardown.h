@@ -20,3 +20,26 @@ class ResetAtTeardown {
 };
 
 }  // namespace engine
+
+namespace engine {
+
+// A service's settable static settings, back to their defaults at engine teardown.
+template <class T>
+class TeardownSettings {
+ public:
+  static T& Read() {
+    static T settings;
+    return settings;
+  }
+  // For a change: arms the reset first.
+  static T& Write() {
+    static ResetAtTeardown hook(&Reset);
+    hook.Arm();
+    return Read();
+  }
+
+ private:
+  static void Reset() { Read() = T{}; }
+};
+
+}  // namespace engine

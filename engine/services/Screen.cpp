@@ -19,18 +19,8 @@ struct Settings {
   int sleepTimeout = SleepTimeout::SystemSetting;
 };
 
-Settings& settings() {
-  static Settings s;
-  return s;
-}
-
-void ResetSettings() { settings() = Settings{}; }
-
-Settings& writable() {
-  static ResetAtTeardown hook(&ResetSettings);
-  hook.Arm();
-  return settings();
-}
+Settings& settings() { return TeardownSettings<Settings>::Read(); }
+Settings& writable() { return TeardownSettings<Settings>::Write(); }
 
 }  // namespace
 

@@ -26,18 +26,8 @@ struct Settings {
   std::string graphicsDeviceName = "Null Device";
 };
 
-Settings& settings() {
-  static Settings s;
-  return s;
-}
-
-void ResetSettings() { settings() = Settings{}; }
-
-Settings& writable() {
-  static ResetAtTeardown hook(&ResetSettings);
-  hook.Arm();
-  return settings();
-}
+Settings& settings() { return TeardownSettings<Settings>::Read(); }
+Settings& writable() { return TeardownSettings<Settings>::Write(); }
 
 std::string FirstLine(const fs::path& file) {
   std::ifstream in(file);

@@ -155,6 +155,7 @@ TEST_F(RoutineTest, ExceptionEndsOnlyThatRoutineAndNamesTheHost) {
   ASSERT_FALSE(capture.Messages().empty());
   EXPECT_NE(capture.Messages()[0].stackTrace.find("Host"), std::string::npos);
   EXPECT_EQ(std::count(log.begin(), log.end(), "c"), 1);
+  EXPECT_FALSE(good.IsRunning());  // ran to its end beside the failed one
 }
 
 TEST_F(RoutineTest, ConditionWaitsAndFixedAndEndOfFrame) {
