@@ -28,14 +28,6 @@ bool WriteAll(int fd, std::string_view data) {
   return true;
 }
 
-// Makes the rename itself durable; failure here is not worth reporting.
-void SyncFolder(const std::filesystem::path& folder) {
-  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 }  // namespace
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents, std::string* error) {
@@ -44,7 +36,9 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return Fail(error, "cannot create " + temp.string() + ": " + std::strerror(errno));
 
-  bool ok = WriteAll(fd, contents) && ::fsync(fd) == 0;
+  // The data reaches the disk before the rename, so a power cut leaves the old file or the
+  // new one, never an empty one. The folder is not synced: losing the rename keeps the old file.
+  bool ok = WriteAll(fd, contents) && ::fdatasync(fd) == 0;
   int savedErrno = errno;
   if (::close(fd) != 0 && ok) {
     ok = false;
@@ -61,7 +55,6 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
     std::filesystem::remove(temp, ignored);
     return Fail(error, "cannot replace " + path.string() + ": " + ec.message());
   }
-  SyncFolder(path.parent_path());
   return true;
 }
 
