@@ -21,7 +21,24 @@ Vector3 SafeDivide(Vector3 a, Vector3 b) {
 void Transform::MarkChanged() {
   hasChanged_ = true;
   ++poseVersion_;
+  worldDirty_ = true;
   for (Transform* c : children_) c->MarkChanged();
+}
+
+void Transform::RefreshWorld() const {
+  if (!worldDirty_) return;
+  const Matrix4x4 local = glm::translate(Matrix4x4(1.f), localPosition_) * glm::mat4_cast(localRotation_) *
+                          glm::scale(Matrix4x4(1.f), localScale_);
+  if (parent_) {
+    localToWorld_ = parent_->localToWorldMatrix() * local;
+    worldRotation_ = parent_->rotation() * localRotation_;
+    lossyScale_ = parent_->lossyScale() * localScale_;
+  } else {
+    localToWorld_ = local;
+    worldRotation_ = localRotation_;
+    lossyScale_ = localScale_;
+  }
+  worldDirty_ = false;
 }
 
 void Transform::DetachFromParent() {
@@ -137,9 +154,15 @@ void Transform::SetLocalScale(Vector3 s) {
 Vector3 Transform::localEulerAngles() const { return Quat::ToEuler(localRotation_); }
 void Transform::SetLocalEulerAngles(Vector3 d) { SetLocalRotation(Quat::Euler(d)); }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 Transform::position() const {
+  RefreshWorld();
+  return Vector3(localToWorld_[3]);
+}
 void Transform::SetPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quaternion Transform::rotation() const {
+  RefreshWorld();
+  return worldRotation_;
+}
 void Transform::SetRotation(Quaternion q) {
   SetLocalRotation(parent_ ? Quat::Inverse(parent_->rotation()) * q : q);
 }
@@ -149,7 +172,10 @@ void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
 }
 Vector3 Transform::eulerAngles() const { return Quat::ToEuler(rotation()); }
 void Transform::SetEulerAngles(Vector3 d) { SetRotation(Quat::Euler(d)); }
-Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+Vector3 Transform::lossyScale() const {
+  RefreshWorld();
+  return lossyScale_;
+}
 
 Vector3 Transform::forward() const { return rotation() * Vector3(0, 0, 1); }
 Vector3 Transform::right() const { return rotation() * Vector3(1, 0, 0); }
@@ -159,15 +185,14 @@ void Transform::SetUp(Vector3 d) { SetRotation(Quat::FromToRotation(Vector3(0, 1
 void Transform::SetRight(Vector3 d) { SetRotation(Quat::FromToRotation(Vector3(1, 0, 0), d)); }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-  Matrix4x4 local = glm::translate(Matrix4x4(1.f), localPosition_) * glm::mat4_cast(localRotation_) *
-                    glm::scale(Matrix4x4(1.f), localScale_);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
+  RefreshWorld();
+  return localToWorld_;
 }
 Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
 Vector3 Transform::TransformPoint(Vector3 p) const {
-  Vector3 v = localRotation_ * (localScale_ * p) + localPosition_;
-  return parent_ ? parent_->TransformPoint(v) : v;
+  RefreshWorld();
+  return Vector3(localToWorld_ * Vector4(p, 1.f));
 }
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
   Vector3 local = parent_ ? parent_->InverseTransformPoint(p) : p;
@@ -176,8 +201,8 @@ Vector3 Transform::InverseTransformPoint(Vector3 p) const {
 Vector3 Transform::TransformDirection(Vector3 d) const { return rotation() * d; }
 Vector3 Transform::InverseTransformDirection(Vector3 d) const { return Quat::Inverse(rotation()) * d; }
 Vector3 Transform::TransformVector(Vector3 v) const {
-  Vector3 w = localRotation_ * (localScale_ * v);
-  return parent_ ? parent_->TransformVector(w) : w;
+  RefreshWorld();
+  return Vector3(localToWorld_ * Vector4(v, 0.f));
 }
 Vector3 Transform::InverseTransformVector(Vector3 v) const {
   Vector3 local = parent_ ? parent_->InverseTransformVector(v) : v;

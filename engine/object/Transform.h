@@ -92,6 +92,13 @@ class Transform : public Component {
   Vector3 localScale_{1.f};
   bool hasChanged_ = true;
   std::uint32_t poseVersion_ = 0;
+
+  // World pose, derived on first read after a pose write here or above.
+  void RefreshWorld() const;
+  mutable bool worldDirty_ = true;
+  mutable Matrix4x4 localToWorld_{1.f};
+  mutable Quaternion worldRotation_{1.f, 0.f, 0.f, 0.f};
+  mutable Vector3 lossyScale_{1.f};
 };
 
 }  // namespace engine
