@@ -341,35 +341,30 @@ void Engine::DestroyComponentNow(Component& c) {
 
 // ---------------------------------------------------------------- application
 
+std::vector<Ref<Behaviour>> Engine::Behaviours(bool activeOnly) const {
+  std::vector<Ref<Behaviour>> out;
+  for (auto& o : objects_)
+    for (auto& c : o->components_)
+      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_ && (!activeOnly || b->isActiveAndEnabled()))
+        out.emplace_back(b);
+  return out;
+}
+
 void Engine::Quit() {
   if (quitting_) return;
   quitting_ = true;
-  for (auto& go : std::vector<GameObject*>([&] {
-         std::vector<GameObject*> v;
-         for (auto& o : objects_) v.push_back(o.get());
-         return v;
-       }()))
-    for (auto& c : go->components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_)
-        Guard(*b, "OnApplicationQuit", [b] { b->OnApplicationQuit(); });
+  for (auto& r : Behaviours(false))
+    if (Behaviour* b = r.get()) Guard(*b, "OnApplicationQuit", [b] { b->OnApplicationQuit(); });
   quitRequested_ = true;
 }
 
 void Engine::SendApplicationPause(bool paused) {
-  std::vector<Ref<Behaviour>> all;
-  for (auto& o : objects_)
-    for (auto& c : o->components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isActiveAndEnabled()) all.emplace_back(b);
-  for (auto& r : all)
+  for (auto& r : Behaviours(true))
     if (Behaviour* b = r.get()) Guard(*b, "OnApplicationPause", [b, paused] { b->OnApplicationPause(paused); });
 }
 
 void Engine::SendApplicationFocus(bool focused) {
-  std::vector<Ref<Behaviour>> all;
-  for (auto& o : objects_)
-    for (auto& c : o->components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isActiveAndEnabled()) all.emplace_back(b);
-  for (auto& r : all)
+  for (auto& r : Behaviours(true))
     if (Behaviour* b = r.get()) Guard(*b, "OnApplicationFocus", [b, focused] { b->OnApplicationFocus(focused); });
 }
 

@@ -99,6 +99,8 @@ class Engine {
   void DestroyGameObjectNow(GameObject& go);
   void DestroyComponentNow(Component& c);
   void FreeGameObject(GameObject& go);
+  // Behaviours that have woken, in object order; only enabled and active ones when asked.
+  std::vector<Ref<Behaviour>> Behaviours(bool activeOnly) const;
   void ProcessDestroys();
   void FixedStep();
   static BehaviourList::Key KeyOf(const Behaviour& b);
