@@ -1,7 +1,12 @@
 #include "core/RandomX.h"
 
 #include "core/QuaternionX.h"
+#include <cmath>
+
+#include "engine/math/Mathf.h"
+#include "engine/math/Quat.h"
 #include "engine/math/Random.h"
+#include "engine/math/Vec.h"
 
 namespace CorvalleTools::Core {
 
@@ -44,6 +49,25 @@ engine::Vector3 RandomX::RandomVector3(engine::Vector3 min, engine::Vector3 max)
 
 engine::Vector3 RandomX::RandomVector3(float min, float max) {
   return RandomVector3(engine::Vector3(min), engine::Vector3(max));
+}
+
+engine::Ray RandomX::RandomRay(engine::Vector3 origin, engine::Vector3 direction, engine::Vector2 angleRange,
+                               float length) {
+  float a1 = engine::Random::Range(angleRange.x, angleRange.y);
+  float a2 = engine::Random::Range(angleRange.x, angleRange.y);
+  engine::Vector3 c1 = engine::Vec::Cross(direction, engine::Vector3(1.f, 2.f, 3.f));
+  engine::Vector3 c2 = engine::Vec::Cross(direction, c1);
+  engine::Vector3 tilted = direction + c1 * std::tan(a1 * engine::Mathf::Deg2Rad) +
+                           c2 * std::tan(a2 * engine::Mathf::Deg2Rad);
+  return engine::Ray(origin, tilted * length);
+}
+
+engine::Vector3 RandomX::RandomVector3(engine::Vector3 dir, float angle, bool allowSmaller) {
+  float tilt = allowSmaller ? engine::Random::Range(0.f, angle) : angle;
+  int bearing = engine::Random::Range(0, 360);
+  engine::Vector3 side = engine::Vec::Cross(dir, engine::Vector3(1.1f, 1.12f, 1.8f));
+  engine::Vector3 offset = engine::Quat::AngleAxis(static_cast<float>(bearing), dir) * side;
+  return dir + offset * std::tan(tilt * engine::Mathf::Deg2Rad);
 }
 
 engine::Quaternion RandomX::RandomQuaternion() { return QuaternionX::RandomQuaternion(); }
