@@ -1,4 +1,5 @@
 #pragma once
+#include "core/TeardownInstance.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/runtime/Engine.h"
@@ -26,25 +27,17 @@ class SingletonAutoInitializeBase : public engine::Behaviour {
 template <class T>
 class SingletonAutoInitialize : public SingletonAutoInitializeBase {
  public:
-  static T* Instance() { return instance_.get(); }
+  static T* Instance() { return TeardownInstance<T>::Get(); }
 
   // Registers this component, replacing any registered one.
   void Awake() override {
-    instance_ = static_cast<T*>(this);
-    if (resetScheduled_) return;
-    resetScheduled_ = true;
-    engine::Engine::AtTeardown([] {
-      instance_.Reset();
-      resetScheduled_ = false;
-    });
+    TeardownInstance<T>::Set(static_cast<T*>(this));
   }
 
  protected:
   static T* instance() { return Instance(); }
 
  private:
-  static inline engine::Ref<T> instance_;
-  static inline bool resetScheduled_ = false;
 };
 
 }  // namespace CorvalleTools::Core

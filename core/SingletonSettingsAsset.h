@@ -1,4 +1,5 @@
 #pragma once
+#include "core/TeardownInstance.h"
 #include "core/SingletonSettingsAssetAttribute.h"
 #include "engine/assets/Asset.h"
 #include "engine/object/Ref.h"
@@ -27,21 +28,13 @@ class SingletonSettingsAssetBase : public engine::Asset {
 template <class T>
 class SingletonSettingsAsset : public SingletonSettingsAssetBase {
  public:
-  static T* Instance() { return instance_.get(); }
+  static T* Instance() { return TeardownInstance<T>::Get(); }
 
   void Initialize() override {
-    instance_ = static_cast<T*>(this);
-    if (resetScheduled_) return;
-    resetScheduled_ = true;
-    engine::Engine::AtTeardown([] {
-      instance_.Reset();
-      resetScheduled_ = false;
-    });
+    TeardownInstance<T>::Set(static_cast<T*>(this));
   }
 
  private:
-  static inline engine::Ref<T> instance_;
-  static inline bool resetScheduled_ = false;
 };
 
 }  // namespace CorvalleTools::Core

@@ -19,7 +19,9 @@ PhysicsWorld::Impl::ColliderSlot* PhysicsWorld::Impl::Resolve(const btCollisionO
   return colliders[b->children[childIndex]].get();
 }
 
-void PhysicsWorld::Impl::CollectPairs(std::map<PairKey, Pair>& out) {
+void PhysicsWorld::Impl::CollectPairs(ContactScratch& out) {
+  out.runs.clear();
+  out.rawPoints.clear();
   const int n = dispatcher->getNumManifolds();
   for (int m = 0; m < n; ++m) {
     btPersistentManifold* mf = dispatcher->getManifoldByIndexInternal(m);
@@ -38,95 +40,161 @@ void PhysicsWorld::Impl::CollectPairs(std::map<PairKey, Pair>& out) {
       const bool swap = s0->serial > s1->serial;
       ColliderSlot* a = swap ? s1 : s0;
       ColliderSlot* b = swap ? s0 : s1;
-      Pair& pair = out[PairKey{a->serial, b->serial}];
-      if (pair.slotA < 0) {
-        pair.slotA = a->collider ? a->collider->physicsSlot() : -1;
-        pair.slotB = b->collider ? b->collider->physicsSlot() : -1;
-        pair.trigger = trigger;
+      const PairKey key{a->serial, b->serial};
+      // Points of one pair mostly come together; a new run starts where they don't.
+      if (out.runs.empty() || !(out.runs.back().key == key)) {
+        Pair& run = out.runs.emplace_back();
+        run.key = key;
+        run.slotA = a->collider ? a->collider->physicsSlot() : -1;
+        run.slotB = b->collider ? b->collider->physicsSlot() : -1;
+        run.trigger = trigger;
+        run.firstPoint = static_cast<std::uint32_t>(out.rawPoints.size());
       }
       if (!trigger) {
         // Bullet's normal points from body 1 toward body 0.
         const Vector3 normalOn0 = FromBt(cp.m_normalWorldOnB);
-        ContactPoint c;
+        ContactPoint& c = out.rawPoints.emplace_back();
         c.point = FromBt(swap ? cp.getPositionWorldOnB() : cp.getPositionWorldOnA());
         c.normal = swap ? -normalOn0 : normalOn0;
         c.separation = cp.getDistance();
         c.thisCollider = a->collider;
         c.otherCollider = b->collider;
-        pair.points.push_back(c);
+        ++out.runs.back().pointCount;
       }
     }
+  }
+  // One entry per pair, by key, its points in the order Bullet gave them. Runs of one pair are
+  // told apart by where their points start, which keeps them in order without a stable sort's buffer.
+  std::sort(out.runs.begin(), out.runs.end(), [](const Pair& x, const Pair& y) {
+    return x.key < y.key || (x.key == y.key && x.firstPoint < y.firstPoint);
+  });
+  out.current.clear();
+  out.points.clear();
+  for (const Pair& run : out.runs) {
+    if (out.current.empty() || !(out.current.back().key == run.key)) {
+      Pair& p = out.current.emplace_back(run);
+      p.firstPoint = static_cast<std::uint32_t>(out.points.size());
+      p.pointCount = 0;
+    }
+    Pair& p = out.current.back();
+    if (p.slotA < 0) {  // the first run of a pair whose collider was gone decides nothing
+      p.slotA = run.slotA;
+      p.slotB = run.slotB;
+      p.trigger = run.trigger;
+    }
+    out.points.insert(out.points.end(), out.rawPoints.begin() + run.firstPoint,
+                      out.rawPoints.begin() + run.firstPoint + run.pointCount);
+    p.pointCount += run.pointCount;
   }
 }
 
 namespace {
-
-enum class Phase { Enter, Stay, Exit };
 
 // Behaviours that may listen: everything on the object but the physics components themselves.
 bool Listens(const Component& c) {
   return dynamic_cast<const Behaviour*>(&c) && !dynamic_cast<const Collider*>(&c) && !dynamic_cast<const Rigidbody*>(&c);
 }
 
-bool HasReceivers(const GameObject& go) {
-  for (auto& comp : go.components())
-    if (Listens(*comp)) return true;
-  return false;
+// Whether `go` still holds exactly the components whose ids start at `at`.
+bool SameComponents(const GameObject* go, const std::vector<int>& ids, std::size_t at, std::size_t count) {
+  const std::size_t have = go ? go->components().size() : 0;
+  if (have != count) return false;
+  for (std::size_t i = 0; i < count; ++i)
+    if (go->components()[i]->GetInstanceID() != ids[at + i]) return false;
+  return true;
 }
 
-bool HasReceivers(Collider* c) {
-  if (!c) return false;
-  if (HasReceivers(*c->gameObject())) return true;
-  Rigidbody* body = c->attachedRigidbody();
-  return body && body->gameObject() != c->gameObject() && HasReceivers(*body->gameObject());
-}
-
-std::vector<Ref<Behaviour>> Receivers(Collider& c, Rigidbody* body) {
-  std::vector<Ref<Behaviour>> out;
-  for (auto& comp : c.gameObject()->components())
-    if (Listens(*comp)) out.emplace_back(static_cast<Behaviour*>(comp.get()));
-  if (body && body->gameObject() != c.gameObject())
-    for (auto& comp : body->gameObject()->components())
-      if (Listens(*comp)) out.emplace_back(static_cast<Behaviour*>(comp.get()));
-  return out;
+void Snapshot(const GameObject* go, std::vector<int>& ids, std::vector<Ref<Behaviour>>& list) {
+  if (!go) return;
+  for (auto& comp : go->components()) {
+    ids.push_back(comp->GetInstanceID());
+    if (Listens(*comp)) list.emplace_back(static_cast<Behaviour*>(comp.get()));
+  }
 }
 
 }  // namespace
 
-void PhysicsWorld::Impl::Deliver(std::map<PairKey, Pair>& current) {
-  struct Event {
-    Phase phase;
-    bool trigger;
-    Ref<Collider> a, b;
-    std::vector<ContactPoint> points;
-  };
-  std::vector<Event> events;
-  auto heard = [this](const Pair& p) {
-    return HasReceivers(colliders[p.slotA]->collider.get()) || HasReceivers(colliders[p.slotB]->collider.get());
-  };
-  // Exits first, so leaving one zone is heard before entering the next.
-  for (auto& [key, p] : pairs)
-    if (!current.count(key) && p.slotA >= 0 && p.slotB >= 0 && colliders[p.slotA] && colliders[p.slotB] && heard(p))
-      events.push_back({Phase::Exit, p.trigger, colliders[p.slotA]->collider, colliders[p.slotB]->collider, {}});
-  for (Phase phase : {Phase::Enter, Phase::Stay})
-    for (auto& [key, p] : current) {
-      if (p.slotA < 0 || p.slotB < 0) continue;
-      const bool known = pairs.count(key) > 0;
-      if ((phase == Phase::Enter) == known || !heard(p)) continue;
-      events.push_back({phase, p.trigger, colliders[p.slotA]->collider, colliders[p.slotB]->collider, p.points});
-    }
-  pairs = std::move(current);
-  for (auto& [key, p] : pairs) p.points.clear();
+Rigidbody* PhysicsWorld::Impl::BodyOf(const ColliderSlot& s, const Collider& c) const {
+  if (attachmentsDirty) {
+    const int i = AttachmentOf(c);
+    return i >= 0 ? bodies[i]->rb.get() : nullptr;
+  }
+  return s.bodyIndex >= 0 && bodies[s.bodyIndex] ? bodies[s.bodyIndex]->rb.get() : nullptr;
+}
 
+const std::vector<Ref<Behaviour>>& PhysicsWorld::Impl::ReceiversOf(ColliderSlot& s) {
+  auto& r = s.receivers;
+  Collider* c = s.collider.get();
+  if (!c) {
+    r.valid = false;
+    r.list.clear();
+    return r.list;
+  }
+  const GameObject* own = c->gameObject();
+  Rigidbody* body = BodyOf(s, *c);
+  const GameObject* other = body && body->gameObject() != own ? body->gameObject() : nullptr;
+  if (r.valid && r.bodyObject == other && SameComponents(own, r.ids, 0, r.ownCount) &&
+      SameComponents(other, r.ids, r.ownCount, r.ids.size() - r.ownCount))
+    return r.list;
+  r.ids.clear();
+  r.list.clear();
+  Snapshot(own, r.ids, r.list);
+  r.ownCount = r.ids.size();
+  Snapshot(other, r.ids, r.list);
+  r.bodyObject = other;
+  r.valid = true;
+  return r.list;
+}
+
+bool PhysicsWorld::Impl::Heard(const Pair& p) {
+  return !ReceiversOf(*colliders[p.slotA]).empty() || !ReceiversOf(*colliders[p.slotB]).empty();
+}
+
+void PhysicsWorld::Impl::Deliver(ContactScratch& scratch) {
+  std::vector<Pair>& current = scratch.current;
+  std::vector<Event>& events = scratch.events;
+  events.clear();
+  // Both lists are by key: one walk tells exits (last step only) and which pairs are known.
+  // Exits first, so leaving one zone is heard before entering the next.
+  {
+    std::size_t j = 0;
+    for (const Pair& p : pairs) {
+      while (j < current.size() && current[j].key < p.key) ++j;
+      if (j < current.size() && current[j].key == p.key) {
+        current[j].known = true;
+        continue;
+      }
+      if (p.slotA >= 0 && p.slotB >= 0 && colliders[p.slotA] && colliders[p.slotB] && Heard(p))
+        events.push_back({Phase::Exit, p.trigger, colliders[p.slotA]->collider, colliders[p.slotB]->collider, 0, 0});
+    }
+  }
+  for (Phase phase : {Phase::Enter, Phase::Stay})
+    for (const Pair& p : current) {
+      if (p.slotA < 0 || p.slotB < 0) continue;
+      if ((phase == Phase::Enter) == p.known || !Heard(p)) continue;
+      events.push_back({phase, p.trigger, colliders[p.slotA]->collider, colliders[p.slotB]->collider, p.firstPoint,
+                        p.pointCount});
+    }
+  std::swap(pairs, current);
+  for (Pair& p : pairs) {
+    p.known = false;
+    p.firstPoint = p.pointCount = 0;
+  }
+
+  const std::vector<ContactPoint>& points = scratch.points;
+  std::vector<Ref<Behaviour>>& receivers = scratch.receivers;
   for (auto& e : events) {
     for (int side = 0; side < 2; ++side) {
       Collider* self = (side == 0 ? e.a : e.b).get();
       Collider* other = (side == 0 ? e.b : e.a).get();
       // A collider switched off or destroyed by an earlier callback hears nothing more.
       if (!self || !other || self->physicsSlot() < 0 || other->physicsSlot() < 0) break;
-      Rigidbody* selfBody = self->attachedRigidbody();
+      ColliderSlot& selfSlot = *colliders[self->physicsSlot()];
+      Rigidbody* selfBody = BodyOf(selfSlot, *self);
+      // A copy: a callback may switch this collider off and take its slot with it.
+      receivers = ReceiversOf(selfSlot);
       if (e.trigger) {
-        for (auto& r : Receivers(*self, selfBody)) {
+        for (auto& r : receivers) {
           Behaviour* b = r.get();
           Collider* o = (side == 0 ? e.b : e.a).get();
           if (!b || !o) continue;
@@ -138,20 +206,20 @@ void PhysicsWorld::Impl::Deliver(std::map<PairKey, Pair>& current) {
       }
       Collision col;
       col.collider = other;
-      Rigidbody* otherBody = other->attachedRigidbody();
+      Rigidbody* otherBody = BodyOf(*colliders[other->physicsSlot()], *other);
       col.rigidbody = otherBody;
       const Vector3 vSelf = selfBody && !selfBody->isKinematic() ? bodies[selfBody->physicsSlot()]->preStepVelocity : Vector3(0.f);
       const Vector3 vOther = otherBody && !otherBody->isKinematic() ? bodies[otherBody->physicsSlot()]->preStepVelocity : Vector3(0.f);
       col.relativeVelocity = vOther - vSelf;
       if (e.phase != Phase::Exit) {
-        col.contacts = e.points;
+        col.contacts.assign(points.begin() + e.firstPoint, points.begin() + e.firstPoint + e.pointCount);
         if (side == 1)
           for (auto& c : col.contacts) {
             c.normal = -c.normal;
             std::swap(c.thisCollider, c.otherCollider);
           }
       }
-      for (auto& r : Receivers(*self, selfBody)) {
+      for (auto& r : receivers) {
         Behaviour* b = r.get();
         if (!b) continue;
         if (e.phase == Phase::Enter) Engine::Guard(*b, "OnCollisionEnter", [b, &col] { b->OnCollisionEnter(col); });
@@ -160,6 +228,7 @@ void PhysicsWorld::Impl::Deliver(std::map<PairKey, Pair>& current) {
       }
     }
   }
+  events.clear();
 }
 
 }  // namespace engine

@@ -116,9 +116,10 @@ void PhysicsWorld::FixedStep(double dt) {
   // Exactly one step of the fixed time: the engine's clock already did the accumulating.
   w.world->stepSimulation(static_cast<btScalar>(dt), 0);
   w.WriteBack();
-  std::map<Impl::PairKey, Impl::Pair> current;
-  w.CollectPairs(current);
-  w.Deliver(current);
+  Impl::ContactScratch scratch = std::move(w.scratch);
+  w.CollectPairs(scratch);
+  w.Deliver(scratch);
+  w.scratch = std::move(scratch);
 }
 
 // ---------------------------------------------------------------- registration
@@ -613,16 +614,17 @@ void PhysicsWorld::Impl::ResolveAttachments() {
 void PhysicsWorld::Impl::Sync() {
   const auto& st = PhysicsSettings::Current();
   for (auto& sp : colliders) {
-    if (!sp || sp->built) continue;
-    if (Collider* c = sp->collider.get()) {
+    if (!sp) continue;
+    Collider* c = sp->collider.get();
+    if (!c) continue;
+    if (!sp->built) {
       BuildShape(*sp, *c);
       sp->layer = c->gameObject()->layer();
       sp->layerBits = 1u << sp->layer;
       sp->collideMask = st.collides[sp->layer];
     }
+    if (c->isTrigger() != sp->trigger) attachmentsDirty = true;
   }
-  for (auto& sp : colliders)
-    if (sp && sp->collider && sp->collider->isTrigger() != sp->trigger) attachmentsDirty = true;
   if (attachmentsDirty) ResolveAttachments();
 
   // Bodies: settings, then the moves asked for since the last step.
@@ -700,11 +702,14 @@ void PhysicsWorld::Impl::Sync() {
 }
 
 void PhysicsWorld::Impl::WriteBack() {
-  std::vector<std::pair<int, BodySlot*>> moving;
+  moving.clear();
   for (auto& bp : bodies)
     if (bp && !bp->kinematic && bp->inWorld && bp->rb) moving.emplace_back(Depth(bp->rb->transform()), bp.get());
   // Parents first, so a child body's final pose is its own.
-  std::stable_sort(moving.begin(), moving.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  // Slot order among equals, as a stable sort would keep it, without its scratch buffer.
+  std::sort(moving.begin(), moving.end(), [](auto& a, auto& b) {
+    return a.first != b.first ? a.first < b.first : a.second->bodyIndex < b.second->bodyIndex;
+  });
   for (auto& [depth, b] : moving) {
     const btTransform& x = b->body->getWorldTransform();
     b->rb->transform()->SetPositionAndRotation(FromBt(x.getOrigin()), FromBt(x.getRotation()));
@@ -713,7 +718,7 @@ void PhysicsWorld::Impl::WriteBack() {
 }
 
 void PhysicsWorld::Impl::DropPairsOf(std::uint32_t serial) {
-  std::erase_if(pairs, [serial](const auto& kv) { return kv.first.a == serial || kv.first.b == serial; });
+  std::erase_if(pairs, [serial](const Pair& p) { return p.key.a == serial || p.key.b == serial; });
 }
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -15,6 +14,9 @@
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
+
+class Behaviour;
+class GameObject;
 
 inline btVector3 ToBt(Vector3 v) { return btVector3(v.x, v.y, v.z); }
 inline Vector3 FromBt(const btVector3& v) { return Vector3(v.x(), v.y(), v.z()); }
@@ -46,6 +48,15 @@ struct PhysicsWorld::Impl {
     btTransform local = btTransform::getIdentity();  // shape frame in the body's frame
     std::unique_ptr<btCollisionObject> object;       // standalone only
     std::uint32_t poseVersion = 0;
+    // Behaviours that hear this collider's contacts, kept while the components of its object
+    // (and of its body's object) are the same ones, told apart by instance id.
+    struct Receivers {
+      bool valid = false;
+      const GameObject* bodyObject = nullptr;  // compared only; null when none or the same object
+      std::size_t ownCount = 0;                // ids of the collider's object come first
+      std::vector<int> ids;
+      std::vector<Ref<Behaviour>> list;
+    } receivers;
     bool built = false;
     bool placed = false;
     bool inWorld = false;
@@ -70,11 +81,30 @@ struct PhysicsWorld::Impl {
   struct PairKey {
     std::uint32_t a, b;  // collider serials, a < b
     bool operator<(const PairKey& o) const { return a != o.a ? a < o.a : b < o.b; }
+    bool operator==(const PairKey& o) const = default;
   };
   struct Pair {
+    PairKey key{};
     int slotA = -1, slotB = -1;
     bool trigger = false;
-    std::vector<ContactPoint> points;  // as seen from A
+    bool known = false;  // overlapping at the step before too
+    std::uint32_t firstPoint = 0, pointCount = 0;  // in the step's points, as seen from A
+  };
+  enum class Phase { Enter, Stay, Exit };
+  struct Event {
+    Phase phase;
+    bool trigger;
+    Ref<Collider> a, b;
+    std::uint32_t firstPoint = 0, pointCount = 0;  // in the step's points
+  };
+  // What one step's contact pass works in, kept between steps so it allocates only when it grows.
+  struct ContactScratch {
+    std::vector<Pair> runs;              // consecutive points of one pair, in manifold order
+    std::vector<ContactPoint> rawPoints;
+    std::vector<Pair> current;           // this step's pairs, by key
+    std::vector<ContactPoint> points;
+    std::vector<Event> events;
+    std::vector<Ref<Behaviour>> receivers;
   };
 
   explicit Impl(PhysicsWorld& owner);
@@ -104,8 +134,11 @@ struct PhysicsWorld::Impl {
   void DropPairsOf(std::uint32_t serial);
 
   // Contacts
-  void CollectPairs(std::map<PairKey, Pair>& out);
-  void Deliver(std::map<PairKey, Pair>& current);
+  void CollectPairs(ContactScratch& out);
+  void Deliver(ContactScratch& scratch);
+  Rigidbody* BodyOf(const ColliderSlot& s, const Collider& c) const;
+  const std::vector<Ref<Behaviour>>& ReceiversOf(ColliderSlot& s);
+  bool Heard(const Pair& p);
 
   // Query helpers
   ColliderSlot* Resolve(const btCollisionObject* o, int childIndex) const;
@@ -129,7 +162,9 @@ struct PhysicsWorld::Impl {
   bool attachmentsDirty = false;
   bool stepping = false;  // Sync called by the step: bounding boxes follow in the step
   double lastDt = 0.02;
-  std::map<PairKey, Pair> pairs;  // overlapping at the last step
+  std::vector<Pair> pairs;  // overlapping at the last step, by key
+  ContactScratch scratch;   // moved out while a step uses it, so a nested step gets its own
+  std::vector<std::pair<int, BodySlot*>> moving;  // WriteBack's
 };
 
 }  // namespace engine

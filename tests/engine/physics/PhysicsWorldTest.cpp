@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,44 @@ TEST(PhysicsWorldTest, BodiesComeAndGoAtRunTime) {
   s.Mover("N", {0, 0, 0});
   EXPECT_EQ(s.StepLog(), (Log{"Z.TriggerEnter:N", "N.TriggerEnter:Z"}));
   (void)zone;
+}
+
+// Who hears a pair is decided anew as components come and go and objects move between bodies.
+TEST(PhysicsWorldTest, ListenersFollowComponentsAndParents) {
+  Scene s;
+  s.Zone("Z", {0, 0, 0}, {2, 2, 2});
+  auto body = [](const char* name) {
+    auto* go = engine::GameObject::Create(name);
+    go->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    return go;
+  };
+  auto* quiet = body("P1");
+  auto* loud = body("P2");
+  auto* loudLog = loud->AddComponent<ContactLog>();
+  loudLog->out = &s.log;
+  auto* child = engine::GameObject::Create("C", quiet->transform());
+  child->AddComponent<engine::SphereCollider>()->SetRadius(0.25f);
+
+  struct Row {
+    const char* what;
+    std::function<void()> change;
+    Log expected;
+  };
+  const std::vector<Row> rows = {
+      {"under a silent body", [] {}, {"Z.TriggerEnter:C"}},
+      {"moved under a listening body", [&] { child->transform()->SetParent(loud->transform()); },
+       {"P2.TriggerStay:Z", "Z.TriggerStay:C"}},
+      {"a listener of its own", [&] { child->AddComponent<ContactLog>()->out = &s.log; },
+       {"C.TriggerStay:Z", "P2.TriggerStay:Z", "Z.TriggerStay:C"}},
+      {"the body's listener gone", [&] { engine::Object::DestroyImmediate(loudLog); },
+       {"C.TriggerStay:Z", "Z.TriggerStay:C"}},
+      {"back under the silent body", [&] { child->transform()->SetParent(quiet->transform()); },
+       {"C.TriggerStay:Z", "Z.TriggerStay:C"}},
+  };
+  for (const auto& row : rows) {
+    row.change();
+    EXPECT_EQ(Sorted(s.StepLog()), row.expected) << row.what;
+  }
 }
 
 // Switches off the collider it enters.
