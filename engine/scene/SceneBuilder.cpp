@@ -14,14 +14,7 @@ namespace engine {
 
 namespace {
 Vector3 ReadVector(const Json& j, Vector3 v, ReadContext& ctx) {
-  if (!j.is_object()) ctx.Fail("an object with numbers x, y, z");
-  for (int i = 0; i < 3; ++i) {
-    const char* k = i == 0 ? "x" : i == 1 ? "y" : "z";
-    if (auto it = j.find(k); it != j.end()) {
-      if (!it->is_number()) ctx.Fail("an object with numbers x, y, z");
-      v[i] = it->get<float>();
-    }
-  }
+  Serial<Vector3>::Read(v, j, ctx);
   return v;
 }
 }  // namespace
