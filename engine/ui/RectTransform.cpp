@@ -102,35 +102,21 @@ void RectTransform::Apply(const Layout& l) {
   AfterRectChange(before, RectIn(parentRect));
 }
 
-void RectTransform::SetAnchorMin(Vector2 v) {
+void RectTransform::SetLayoutValue(Vector2 Layout::*member, Vector2 v) {
   Layout l = CurrentLayout(ParentRect());
-  l.anchorMin = v;
+  l.*member = v;
   Apply(l);
 }
 
-void RectTransform::SetAnchorMax(Vector2 v) {
-  Layout l = CurrentLayout(ParentRect());
-  l.anchorMax = v;
-  Apply(l);
-}
+void RectTransform::SetAnchorMin(Vector2 v) { SetLayoutValue(&Layout::anchorMin, v); }
 
-void RectTransform::SetPivot(Vector2 v) {
-  Layout l = CurrentLayout(ParentRect());
-  l.pivot = v;
-  Apply(l);
-}
+void RectTransform::SetAnchorMax(Vector2 v) { SetLayoutValue(&Layout::anchorMax, v); }
 
-void RectTransform::SetSizeDelta(Vector2 v) {
-  Layout l = CurrentLayout(ParentRect());
-  l.sizeDelta = v;
-  Apply(l);
-}
+void RectTransform::SetPivot(Vector2 v) { SetLayoutValue(&Layout::pivot, v); }
 
-void RectTransform::SetAnchoredPosition(Vector2 v) {
-  Layout l = CurrentLayout(ParentRect());
-  l.anchoredPosition = v;
-  Apply(l);
-}
+void RectTransform::SetSizeDelta(Vector2 v) { SetLayoutValue(&Layout::sizeDelta, v); }
+
+void RectTransform::SetAnchoredPosition(Vector2 v) { SetLayoutValue(&Layout::anchoredPosition, v); }
 
 Vector2 RectTransform::offsetMin() const { return anchoredPosition() - sizeDelta_ * pivot_; }
 Vector2 RectTransform::offsetMax() const { return anchoredPosition() + sizeDelta_ * (Vector2(1.f) - pivot_); }

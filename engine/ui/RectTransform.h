@@ -53,6 +53,8 @@ class RectTransform : public Transform {
   };
   Layout CurrentLayout(const Rect& parentRect) const;
   void Apply(const Layout& l);
+  // Changes one layout value, keeping the others as they read now.
+  void SetLayoutValue(Vector2 Layout::*member, Vector2 v);
   Rect ParentRect() const;
   Rect RectIn(const Rect& parentRect) const;
   Vector2 ReferencePoint(const Rect& parentRect) const;
