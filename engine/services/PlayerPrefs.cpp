@@ -87,6 +87,7 @@ struct Store {
     dirty = false;
     loaded = true;
 
+    RemoveInterruptedWrite(file());
     std::error_code ec;
     if (!fs::exists(file(), ec)) return;
     std::ifstream in(file(), std::ios::binary);

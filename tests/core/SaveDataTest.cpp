@@ -178,6 +178,24 @@ TEST_F(SaveDataTest, NamesWithDotsThatStayInTheFolderAreAccepted) {
   }
 }
 
+// A write killed before its rename leaves "<file>.tmp"; the next load removes it and reads
+// the last complete file (or resets when there is none).
+TEST_F(SaveDataTest, ATemporaryLeftByAKilledWriteIsRemovedAtTheNextLoad) {
+  for (bool withFile : {true, false}) {
+    SCOPED_TRACE(withFile);
+    fs::remove(path);
+    save->score = 5;
+    if (withFile) {
+      ASSERT_TRUE(save->Save());
+    }
+    TempDataDir::Write(path + ".tmp", R"({"score":9)");
+    save->score = 0;
+    EXPECT_EQ(save->Load(), withFile);
+    EXPECT_EQ(save->score, withFile ? 5 : 0);
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
+  }
+}
+
 TEST_F(SaveDataTest, WriteFailureReportsFalseAndKeepsTheOldFile) {
   ASSERT_TRUE(save->Save());
   const std::string before = TempDataDir::Read(path);

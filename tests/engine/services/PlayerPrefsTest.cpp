@@ -132,6 +132,15 @@ TEST(PlayerPrefsTest, SaveLeavesOnlyTheFile) {
   EXPECT_EQ(PlayerPrefs::filePath(), (dir.path() / "prefs.json").string());
 }
 
+TEST(PlayerPrefsTest, ATemporaryLeftByAKilledWriteIsRemovedAtTheNextStart) {
+  TempDataDir dir;
+  WriteFile(dir.path() / "prefs.json", R"({"A": "1"})");
+  WriteFile(dir.path() / "prefs.json.tmp", R"({"A": )");
+  engine::Engine eng;
+  EXPECT_EQ(PlayerPrefs::GetString("A"), "1");
+  EXPECT_EQ(FileNames(dir.path()), std::vector<std::string>{"prefs.json"});
+}
+
 TEST(PlayerPrefsTest, CorruptFileIsMovedAsideAndPrefsStartEmpty) {
   const std::vector<std::string> corrupt = {"{\"A\": 1", "[1, 2]", "", "\"text\"", "\xff\xfe{}"};
   for (const auto& text : corrupt) {
