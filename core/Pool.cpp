@@ -16,15 +16,7 @@ GM_REGISTER(Pool::PrewarmPoolData, "CorvalleTools.Core.Pool.PrewarmPoolData") {
 
 GM_REGISTER(Pool, "CorvalleTools.Core.Pool") { t.Field("_prewarmPoolDatas", &Pool::_prewarmPoolDatas); }
 
-void Pool::Awake() {
-  instance_ = this;
-  if (resetScheduled_) return;
-  resetScheduled_ = true;
-  engine::Engine::AtTeardown([] {
-    instance_.Reset();
-    resetScheduled_ = false;
-  });
-}
+void Pool::Awake() { Registered::Set(this); }
 
 void Pool::Start() {
   const std::vector<PrewarmPoolData> entries = _prewarmPoolDatas;

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/TeardownInstance.h"
 #include "engine/math/Types.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
@@ -40,8 +41,8 @@ class Pool : public engine::Behaviour {
   };
 
   // The pool component; none once its object is gone.
-  static Pool* Instance() { return instance_.get(); }
-  static bool Exists() { return static_cast<bool>(instance_); }
+  static Pool* Instance() { return Registered::Get(); }
+  static bool Exists() { return Registered::Exists(); }
 
   std::vector<PrewarmPoolData> _prewarmPoolDatas;
 
@@ -85,8 +86,7 @@ class Pool : public engine::Behaviour {
   std::map<std::string, engine::Ref<engine::GameObject>, std::less<>> _prefabByNames;
   std::unordered_map<engine::ObjectId, std::vector<engine::RoutineHandle>> pendingRemoves_;  // by instance
 
-  static inline engine::Ref<Pool> instance_;
-  static inline bool resetScheduled_ = false;
+  using Registered = TeardownInstance<Pool>;
 };
 
 }  // namespace CorvalleTools::Core
