@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/object/GameObject.h"
 #include "engine/runtime/Time.h"
 #include "framework/Haptics.h"
 

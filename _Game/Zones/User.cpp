@@ -70,21 +70,18 @@ engine::Routine User::Delaying(engine::Ref<Usable> zone) {
   _isDelayingUse = true;
   _percent = zone->DelayPercent();
   StartDelayedUse.Raise();
-  while (elapsed < zone->DelayTime) {
+  for (;;) {
     // A zone switched off, hidden or destroyed under the hold never completes it; the player
     // may not leave its trigger for that, since a deactivated collider reports no exit.
     if (!zone || !zone->IsUsableNow()) {
       InterruptDelayedUse();
       co_return;
     }
+    if (elapsed >= zone->DelayTime) break;
     _percent = std::clamp(elapsed / zone->DelayTime, 0.f, 1.f);
     zone->SetDelayPercent(_percent);
     elapsed += engine::Time::deltaTime();
     co_await engine::NextFrame();
-  }
-  if (!zone || !zone->IsUsableNow()) {
-    InterruptDelayedUse();
-    co_return;
   }
   Usable* held = zone.get();
   _percent = 1.f;

@@ -37,7 +37,7 @@ void ZoneManager::OnDestroy() {
     combat->CombatEnded.Unsubscribe(_endedToken);
   }
   if (Squad* squad = _squad.get()) squad->CountChanged.Unsubscribe(_countToken);
-  if (Registered::Get() == this) Registered::Set(nullptr);
+  Registered::Forget(this);
 }
 
 PlayerCharacter* ZoneManager::playerCharacter() {

@@ -21,7 +21,7 @@ class ZoneManager : public engine::Behaviour {
   static constexpr float UPDATE_TICK = 0.25f;
 
   static ZoneManager* Instance() { return Registered::Get(); }
-  static bool Exists() { return Registered::Get() != nullptr; }
+  static bool Exists() { return Registered::Exists(); }
 
   bool IsUpdating() const { return _isUpdating; }
   const std::vector<engine::Ref<AttackZone>>& AttackZones() const { return _attackZones; }

@@ -8,6 +8,7 @@ namespace CorvalleFramework::LevelFlow {
 namespace Names {
 inline constexpr const char* LevelController = "LevelController";
 inline constexpr const char* TouchInputHandler = "TouchInputHandler";
+inline constexpr const char* Joystick = "Joystick";
 }  // namespace Names
 
 // The loaded level.
@@ -23,6 +24,13 @@ class TouchInput {
  public:
   virtual ~TouchInput() = default;
   virtual void SetActive(bool active) = 0;
+};
+
+// The floating joystick: whether touches over UI move it.
+class Joystick {
+ public:
+  virtual ~Joystick() = default;
+  virtual void SetIgnoreOnUi(bool ignore) = 0;
 };
 
 }  // namespace CorvalleFramework::LevelFlow

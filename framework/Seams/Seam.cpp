@@ -7,22 +7,20 @@
 namespace CorvalleFramework {
 
 namespace {
-struct Slot {
-  std::type_index type = typeid(void);
-  Seam::Finder find;
-};
-std::map<std::string, Slot, std::less<>>& Slots() {
-  static std::map<std::string, Slot, std::less<>> slots;
+std::map<std::string, Seam::Entry, std::less<>>& Slots() {
+  static std::map<std::string, Seam::Entry, std::less<>> slots;
   return slots;
 }
 }  // namespace
 
-void Seam::Put(std::string_view name, std::type_index type, Finder find) {
-  if (!find) {
-    if (auto it = Slots().find(name); it != Slots().end()) Slots().erase(it);
-    return;
+Seam::Entry Seam::Put(std::string_view name, Entry entry) {
+  Entry previous;
+  if (auto it = Slots().find(name); it != Slots().end()) {
+    previous = std::move(it->second);
+    Slots().erase(it);
   }
-  Slots()[std::string(name)] = Slot{type, std::move(find)};
+  if (entry.find) Slots().emplace(std::string(name), std::move(entry));
+  return previous;
 }
 
 void* Seam::Get(std::string_view name, std::type_index type) {

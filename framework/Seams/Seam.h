@@ -14,13 +14,17 @@ namespace CorvalleFramework {
 class Seam {
  public:
   using Finder = std::function<void*()>;
+  struct Entry {
+    std::type_index type = typeid(void);
+    Finder find;
+  };
 
+  // Returns what was provided under `name` before.
   template <class I>
-  static void Provide(std::string_view name, std::function<I*()> find) {
-    Put(name, typeid(I), find ? Finder([find = std::move(find)]() -> void* { return find(); }) : Finder{});
+  static Entry Provide(std::string_view name, std::function<I*()> find) {
+    return Put(name, Entry{typeid(I), find ? Finder([find = std::move(find)]() -> void* { return find(); }) : Finder{}});
   }
-  // Nothing is provided under `name` any more.
-  static void Withdraw(std::string_view name) { Put(name, typeid(void), {}); }
+  static Entry Put(std::string_view name, Entry entry);
 
   // The live instance under `name`, or none.
   template <class I>
@@ -38,7 +42,6 @@ class Seam {
   static void Missing(std::string_view name, std::string_view step);
 
  private:
-  static void Put(std::string_view name, std::type_index type, Finder find);
   static void* Get(std::string_view name, std::type_index type);
 };
 
@@ -46,15 +49,18 @@ class Seam {
 class ScopedSeam {
  public:
   template <class I>
-  ScopedSeam(std::string_view name, std::function<I*()> find) : name_(name) {
-    Seam::Provide<I>(name, std::move(find));
-  }
-  ~ScopedSeam() { Seam::Withdraw(name_); }
+  ScopedSeam(std::string_view name, std::function<I*()> find)
+      : name_(name), previous_(Seam::Provide<I>(name, std::move(find))) {}
+  // Provides this very instance.
+  template <class I>
+  ScopedSeam(std::string_view name, I* instance) : ScopedSeam(name, std::function<I*()>([instance] { return instance; })) {}
+  ~ScopedSeam() { Seam::Put(name_, std::move(previous_)); }
   ScopedSeam(const ScopedSeam&) = delete;
   ScopedSeam& operator=(const ScopedSeam&) = delete;
 
  private:
   std::string name_;
+  Seam::Entry previous_;
 };
 
 }  // namespace CorvalleFramework
