@@ -32,7 +32,6 @@
 #include "_Game/Squads/GroupFormations.h"
 #include "_Game/Squads/Squad.h"
 #include "core/Pool.h"
-#include "core/TempDataDir.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Random.h"
 #include "engine/math/Vec.h"
@@ -43,8 +42,6 @@
 #include "engine/runtime/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "framework/SaveMaster.h"
-#include <nlohmann/json.hpp>
 
 // Robot specs are written with designated initialisers naming only what a test cares about.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -198,29 +195,6 @@ struct Level {
       roster.push_back(std::make_shared<ItemRobot>(types[i], true, static_cast<int>(i)));
     inventory->Initialize(roster);
     playerSquad->Initialize(inventory->GetAliveItemRobots());
-  }
-};
-
-// The two save records in a fresh data folder, loaded (reset) as at app start. Call inside a
-// running engine.
-struct SaveFixture {
-  TempDataDir dir;
-  CorvalleFramework::SaveMaster* master = engine::Asset::Create<CorvalleFramework::SaveMaster>("SaveMaster");
-  CorvalleFramework::PlayerSave* player = engine::Asset::Create<CorvalleFramework::PlayerSave>("PlayerSave");
-  CorvalleFramework::UserSave* user = engine::Asset::Create<CorvalleFramework::UserSave>("UserSave");
-
-  SaveFixture() {
-    player->saveConfig.fileName = "PlayerData";
-    user->saveConfig.fileName = "UserData";
-    master->_playerSave = player;
-    master->_userSave = user;
-    master->Initialize();
-    CorvalleFramework::SaveMaster::LoadAll();
-  }
-  // The player save as written on disk (null when never written).
-  nlohmann::json PlayerFile() const {
-    const std::string text = TempDataDir::Read(dir.File("PlayerData.save"));
-    return text.empty() ? nlohmann::json() : nlohmann::json::parse(text);
   }
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../GameTestKit.h"
+#include "../SaveFixture.h"
 
 using namespace gmtest;
 
