@@ -3,6 +3,8 @@
 #include "_Game/Level/Currency.h"
 #include "_Game/Level/Inventory.h"
 #include "_Game/Player/PlayerCharacter.h"
+#include "_Game/Quests/QuestLog.h"
+#include "_Game/Shops/ShopPrices.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Engine.h"
 
@@ -12,6 +14,8 @@ GM_REGISTER(LevelController, "Gravelmarch.LevelController") {
   t.Field("PlayerCharacter", &LevelController::PlayerCharacter);
   t.Field("Currency", &LevelController::Currency);
   t.Field("Inventory", &LevelController::Inventory);
+  t.Field("ShopPrices", &LevelController::ShopPrices);
+  t.Field("QuestLog", &LevelController::QuestLog);
 }
 
 void LevelController::Awake() {

@@ -8,6 +8,8 @@ namespace Gravelmarch {
 class PlayerCharacter;
 class Currency;
 class Inventory;
+class ShopPrices;
+class QuestLog;
 
 // The root of a loaded level scene and its single access point to the level's parts.
 // (The staged start and the level end live with the level flow.)
@@ -20,6 +22,8 @@ class LevelController : public CorvalleTools::LoaderManager::SceneContent {
   engine::Ref<Gravelmarch::PlayerCharacter> PlayerCharacter;
   engine::Ref<Gravelmarch::Currency> Currency;
   engine::Ref<Gravelmarch::Inventory> Inventory;
+  engine::Ref<Gravelmarch::ShopPrices> ShopPrices;
+  engine::Ref<Gravelmarch::QuestLog> QuestLog;
 
   engine::Event<> PlayerSquadInitialized;
 
