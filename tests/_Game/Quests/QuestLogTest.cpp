@@ -16,6 +16,7 @@ struct QuestLevel : SavedLevel {
     level.Register(MakeRobotTemplate({.type = Robots::G01}));
     level.Register(MakeRobotTemplate({.type = Robots::B01}));
     level.Register(MakeRobotTemplate({.type = Robots::G02}));
+    level.Register(MakeRobotTemplate({.type = Robots::G03}));
     level.Register(MakeRobotTemplate({.type = Robots::G01, .faction = Factions::Enemy}));
   }
   void Chain(std::vector<Quest*> quests) {
