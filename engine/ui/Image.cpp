@@ -1,6 +1,9 @@
 #include "engine/ui/Image.h"
 
 #include "engine/math/Mathf.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ImageGeometry.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -15,5 +18,12 @@ GM_REGISTER(Image, "Image") {
 }
 
 void Image::SetFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }
+
+void Image::GenerateQuads(std::vector<UiQuad>& out) const {
+  const RectTransform* rt = rectTransform();
+  if (!rt) return;
+  const Canvas* c = canvas();
+  BuildImageQuads(*this, rt->rect(), rt->pivot(), c ? c->referencePixelsPerUnit : 100.f, out);
+}
 
 }  // namespace engine

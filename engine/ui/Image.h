@@ -1,7 +1,10 @@
 #pragma once
 #include "engine/object/Ref.h"
 #include "engine/render/Sprite.h"
+#include <vector>
+
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiQuad.h"
 
 namespace engine {
 
@@ -21,6 +24,9 @@ class Image : public Graphic {
 
   float fillAmount() const { return fillAmount_; }
   void SetFillAmount(float amount);  // clamped to 0..1
+
+  // The quads this image draws over its rect, in its rect space (engine/ui/ImageGeometry.h).
+  void GenerateQuads(std::vector<UiQuad>& out) const;
 
  private:
   float fillAmount_ = 1.f;
