@@ -26,4 +26,21 @@ void Image::GenerateQuads(std::vector<UiQuad>& out) const {
   BuildImageQuads(*this, rt->rect(), rt->pivot(), c ? c->referencePixelsPerUnit : 100.f, out);
 }
 
+float Image::ReferencePixelsPerUnit() const {
+  // The canvas changes only when this object moves in the hierarchy, which bumps its version.
+  const std::uint32_t v = transform()->hierarchyVersion();
+  if (v != referencePpuVersion_) {
+    const Canvas* c = canvas();
+    referencePpu_ = c ? c->referencePixelsPerUnit : 100.f;
+    referencePpuVersion_ = v;
+  }
+  return referencePpu_;
+}
+
+Vector2 Image::SpriteSizeInCanvasUnits() const {
+  const Sprite* s = sprite.get();
+  if (!s || s->pixelsPerUnit <= 0.f) return Vector2(0.f);
+  return Vector2(s->rect.z, s->rect.w) * (ReferencePixelsPerUnit() / s->pixelsPerUnit);
+}
+
 }  // namespace engine
