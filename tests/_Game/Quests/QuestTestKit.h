@@ -4,7 +4,10 @@
 
 #include "../GameTestKit.h"
 #include "_Game/Quests/Quest.h"
+#include "_Game/Level/Portal.h"
 #include "_Game/Quests/QuestEnemyTarget.h"
+#include "_Game/Quests/QuestInteractiveObject.h"
+#include "_Game/Zones/InteractiveObject.h"
 #include "_Game/Quests/QuestLocation.h"
 #include "_Game/Quests/QuestLog.h"
 #include "core/TempDataDir.h"
