@@ -33,7 +33,7 @@ struct SavedLevel {
   Level level;
   QuestLog* log = nullptr;
 
-  SavedLevel() {
+  explicit SavedLevel(engine::EngineConfig config = {}) : eng(std::move(config)) {
     auto p = std::make_unique<engine::RecordingPublisher>();
     publisher = p.get();
     engine::PublisherSdk::Install(std::move(p));
