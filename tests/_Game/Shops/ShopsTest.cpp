@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../Quests/QuestTestKit.h"
+#include "../Zones/ZoneTestKit.h"
 #include "_Game/Shops/PayZone.h"
 #include "_Game/Shops/ShopPrices.h"
 #include "_Game/Shops/ShopRepair.h"
@@ -301,4 +302,27 @@ TEST(Shops, AnUpgradeToATypeWithoutATemplateKeepsTheRobot) {
   EXPECT_EQ(w.level.playerSquad->GetRobot(0), body);
   EXPECT_TRUE(body->gameObject()->activeSelf());
   EXPECT_EQ(w.level.playerSquad->Count(), 1);
+}
+
+TEST(PayZone, EarningEnoughWhileStandingInTheZoneStartsTheHold) {
+  ShopLevel w;
+  w.Roster({{Robots::G01, true}, {Robots::B01, false}});
+  w.Metal(10.f);
+  auto* shop = w.Station<ShopRepair>("Repair");
+  PayZone* zone = shop->_payZone.get();
+  zone->IsDelayed = true;
+  zone->DelayTime = 1.f;
+  shop->Initialize();
+  Walker walker;
+  w.eng.Step(kFrame);
+  walker.MoveTo(zone->transform()->position());
+  RunUntil(w.eng, engine::Time::time() + 0.5f);
+  EXPECT_TRUE(zone->PlayerInside());
+  EXPECT_FALSE(walker.user->IsDelayingUse());
+  w.Metal(20.f);  // now 30, the price
+  RunUntil(w.eng, engine::Time::time() + 0.1f);
+  EXPECT_TRUE(walker.user->IsDelayingUse());
+  RunUntil(w.eng, engine::Time::time() + 1.6f);
+  EXPECT_TRUE(w.level.inventory->GetRobots()[1]->Alive);
+  EXPECT_FLOAT_EQ(w.level.currency->Metal(), 0.f);
 }
