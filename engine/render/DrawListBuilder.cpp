@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Debug.h"
 #include "engine/math/Matrix.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -124,7 +125,12 @@ void DrawListBuilder::AddMeshes(CameraPass& pass, int mask) {
   for (const auto& [r, layer] : meshes_) {
     if (!Sees(mask, layer)) continue;
     const PrimitiveType mesh = PrimitiveMesh::FromName(r->mesh);
-    if (mesh == PrimitiveType::None) continue;
+    if (mesh == PrimitiveType::None) {
+      if (!r->mesh.empty() && unknownMeshes_.insert(r->mesh).second)
+        Debug::LogWarning("mesh \"" + r->mesh + "\" of " + r->gameObject()->name() +
+                          " is not a built-in mesh (Cube, Sphere, Capsule, Cylinder, Plane, Quad); not drawn");
+      continue;
+    }
     const Look look = LookOf(r->sharedMaterial());
     if (look.color.a <= 0.f) continue;
     DrawItem& item = pass.items.emplace_back();

@@ -1,4 +1,6 @@
 #pragma once
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -54,6 +56,7 @@ class DrawListBuilder {
   std::vector<Found<Disc>> discs_;
   std::vector<Found<ParticleSystem>> particles_;
   std::vector<LinePoint> points_;
+  std::set<std::string, std::less<>> unknownMeshes_;  // told once each
 };
 
 }  // namespace engine
