@@ -89,6 +89,24 @@ void SetMatrix(GLuint program, const char* name, const Matrix4x4& m) {
   glUniformMatrix4fv(glGetUniformLocation(program, name), 1, GL_FALSE, &m[0][0]);
 }
 
+void ApplyStencil(const DrawStencil& s) {
+  static constexpr GLenum kCompare[] = {GL_ALWAYS, GL_NEVER,  GL_LESS,     GL_EQUAL, GL_LEQUAL,
+                                        GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
+  static constexpr GLenum kOp[] = {GL_KEEP, GL_ZERO, GL_REPLACE, GL_INCR, GL_DECR, GL_INVERT, GL_INCR_WRAP, GL_DECR_WRAP};
+  const bool tests = s.compare != DrawStencilCompare::Always && s.compare != DrawStencilCompare::Disabled;
+  const bool writes = s.op != DrawStencilOp::Keep;
+  if (!tests && !writes) {
+    glDisable(GL_STENCIL_TEST);
+  } else {
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(kCompare[static_cast<int>(s.compare) % 9], s.ref, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, kOp[static_cast<int>(s.op) % 8]);
+    glStencilMask(writes ? 0xFF : 0x00);
+  }
+  const GLboolean c = s.colorWrite ? GL_TRUE : GL_FALSE;
+  glColorMask(c, c, c, c);
+}
+
 }  // namespace
 
 std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(GlWindow& window, std::string& error) {
@@ -222,6 +240,7 @@ void GlRenderBackend::RenderFrame(const DrawList& list) {
     glEnable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     if (pass.clear == CameraClearFlags::Skybox || pass.clear == CameraClearFlags::SolidColor) {
       glClearColor(pass.background.r, pass.background.g, pass.background.b, 1.f);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -241,14 +260,7 @@ void GlRenderBackend::RenderFrame(const DrawList& list) {
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
       }
-      // Masks: draw where the stencil holds this item's level; masks move that level.
-      glEnable(GL_STENCIL_TEST);
-      glStencilFunc(GL_EQUAL, item.stencilLevel, 0xFF);
-      glStencilMask(item.stencil == StencilOp::Keep ? 0x00 : 0xFF);
-      glStencilOp(GL_KEEP, GL_KEEP,
-                  item.stencil == StencilOp::Push ? GL_INCR : item.stencil == StencilOp::Pop ? GL_DECR : GL_KEEP);
-      if (item.stencil != StencilOp::Keep) glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-
+      ApplyStencil(item.stencil);
       if (item.kind == DrawKind::Mesh) {
         const Mesh& m = meshes_[static_cast<std::size_t>(item.mesh)];
         if (!m.vao) continue;
@@ -281,11 +293,11 @@ void GlRenderBackend::RenderFrame(const DrawList& list) {
         glBindVertexArray(streamVao_);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(item.first), static_cast<GLsizei>(item.count));
       }
-      if (item.stencil != StencilOp::Keep) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     }
   }
   glBindVertexArray(0);
   glDisable(GL_STENCIL_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDisable(GL_SCISSOR_TEST);
 
   if (captureRequested_) {
