@@ -7,6 +7,7 @@ GM_REGISTER(Sprite, "Sprite") {
   t.Field("rect", &Sprite::rect);
   t.Field("pivot", &Sprite::pivot);
   t.Field("pixelsPerUnit", &Sprite::pixelsPerUnit);
+  t.Field("border", &Sprite::border);
 }
 
 }  // namespace engine

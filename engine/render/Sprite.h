@@ -13,6 +13,8 @@ class Sprite : public Asset {
   std::string texture;              // image file under assets/
   Vector4 rect{0.f, 0.f, 0.f, 0.f};  // x, y, width, height in texture pixels
   Vector2 pivot{0.5f, 0.5f};
+  // Edges kept unstretched when 9-sliced: left, bottom, right, top in texture pixels.
+  Vector4 border{0.f, 0.f, 0.f, 0.f};
   float pixelsPerUnit = 100.f;
 };
 
