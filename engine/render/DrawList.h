@@ -58,7 +58,8 @@ struct DrawItem {
   float gloss = 0.f;              // 0..1, strength of the highlight
   std::uint32_t first = 0;
   std::uint32_t count = 0;
-  int texture = -1;   // index in DrawList::textures; -1 draws untextured
+  int texture = -1;   // index in DrawList::textures, kGlyphAtlas, or -1 untextured
+  bool uvInPixels = false;  // texture coordinates in texels of the texture rather than 0..1
   float depth = 0.f;  // distance along the camera's view, for sorting
   DrawStencil stencil;
   ObjectId source;    // the component drawn
@@ -76,7 +77,10 @@ struct CameraPass {
   std::vector<DrawItem> items;        // draw order
 };
 
+class GlyphAtlas;
+
 struct DrawList {
+  static constexpr int kGlyphAtlas = -2;  // the texture index of text: coverage in `atlas`
   int width = 0;   // screen size in pixels when built
   int height = 0;
   Vector3 lightDirection{0.f, -1.f, 0.f};  // where the light travels, world space
@@ -85,6 +89,7 @@ struct DrawList {
   std::vector<CameraPass> passes;
   std::vector<DrawVertex> vertices;
   std::vector<std::string> textures;  // image files under assets/, by texture index
+  const GlyphAtlas* atlas = nullptr;  // the glyphs text items sample, when there is text
 
   void Clear();
   std::size_t itemCount() const;

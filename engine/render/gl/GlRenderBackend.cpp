@@ -7,6 +7,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlWindow.h"
@@ -56,10 +57,11 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
+uniform vec2 uUvScale;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-  vUv = aUv;
+  vUv = aUv * uUvScale;
   vColor = aColor;
   gl_Position = uViewProjection * vec4(aPosition, 1.0);
 })";
@@ -167,8 +169,9 @@ GlRenderBackend::~GlRenderBackend() {
   }
   if (streamVao_) glDeleteVertexArrays(1, &streamVao_);
   if (streamVbo_) glDeleteBuffers(1, &streamVbo_);
-  for (auto& [file, id] : textures_)
-    if (id) glDeleteTextures(1, &id);
+  for (auto& [file, t] : textures_)
+    if (t.id) glDeleteTextures(1, &t.id);
+  if (atlasTexture_) glDeleteTextures(1, &atlasTexture_);
   if (meshProgram_) glDeleteProgram(meshProgram_);
   if (shapeProgram_) glDeleteProgram(shapeProgram_);
 }
@@ -185,28 +188,46 @@ int GlRenderBackend::height() const {
   return h;
 }
 
-unsigned GlRenderBackend::TextureFor(const std::string& file) {
+const GlRenderBackend::Texture& GlRenderBackend::TextureFor(const std::string& file) {
   if (auto it = textures_.find(file); it != textures_.end()) return it->second;
-  GLuint id = 0;
+  Texture& tex = textures_[file];
   std::ifstream in(assetsRoot.empty() ? file : assetsRoot + "/" + file, std::ios::binary);
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  Texture2D t;
-  if (!in.bad() && ImageCodec::Decode(bytes, t)) {
+  auto t = std::make_unique<Texture2D>();
+  if (!in.bad() && ImageCodec::Decode(bytes, *t)) {
     std::vector<Color32> rgba;
-    rgba.reserve(t.GetPixels().size());
-    for (const Color& c : t.GetPixels()) rgba.emplace_back(c);
-    glGenTextures(1, &id);
-    glBindTexture(GL_TEXTURE_2D, id);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    rgba.reserve(t->GetPixels().size());
+    for (const Color& c : t->GetPixels()) rgba.emplace_back(c);
+    glGenTextures(1, &tex.id);
+    glBindTexture(GL_TEXTURE_2D, tex.id);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    tex.width = std::max(1, t->width());
+    tex.height = std::max(1, t->height());
   } else {
     Debug::LogWarning("texture \"" + file + "\" could not be read; drawn untextured");
   }
-  textures_[file] = id;
-  return id;
+  return tex;
+}
+
+void GlRenderBackend::UploadAtlas(const GlyphAtlas& atlas) {
+  if (atlasTexture_ && atlasVersion_ == atlas.version()) return;
+  if (!atlasTexture_) {
+    glGenTextures(1, &atlasTexture_);
+    glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
+  glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kSize, GlyphAtlas::kSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+               atlas.pixels().data());
+  atlasVersion_ = atlas.version();
 }
 
 void GlRenderBackend::RenderFrame(const DrawList& list) {
@@ -281,13 +302,23 @@ void GlRenderBackend::RenderFrame(const DrawList& list) {
         SetMatrix(shapeProgram_, "uViewProjection", viewProjection * item.model);
         SetColor(shapeProgram_, "uTint", item.color);
         int mode = 0;
-        if (item.texture >= 0 && static_cast<std::size_t>(item.texture) < list.textures.size()) {
-          if (const unsigned id = TextureFor(list.textures[item.texture])) {
+        Vector2 uvScale(1.f);
+        if (item.texture == DrawList::kGlyphAtlas && list.atlas) {
+          UploadAtlas(*list.atlas);
+          glActiveTexture(GL_TEXTURE0);
+          glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+          mode = 2;
+          if (item.uvInPixels) uvScale = Vector2(1.f / GlyphAtlas::kSize);
+        } else if (item.texture >= 0 && static_cast<std::size_t>(item.texture) < list.textures.size()) {
+          const Texture& t = TextureFor(list.textures[item.texture]);
+          if (t.id) {
             glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, id);
+            glBindTexture(GL_TEXTURE_2D, t.id);
             mode = 1;
+            if (item.uvInPixels) uvScale = {1.f / t.width, 1.f / t.height};
           }
         }
+        glUniform2f(glGetUniformLocation(shapeProgram_, "uUvScale"), uvScale.x, uvScale.y);
         glUniform1i(glGetUniformLocation(shapeProgram_, "uTexture"), 0);
         glUniform1i(glGetUniformLocation(shapeProgram_, "uTextureMode"), mode);
         glBindVertexArray(streamVao_);
