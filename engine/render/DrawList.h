@@ -62,12 +62,14 @@ struct DrawItem {
   bool uvInPixels = false;  // texture coordinates in texels of the texture rather than 0..1
   float depth = 0.f;  // distance along the camera's view, for sorting
   DrawStencil stencil;
+  Rect clip{0.f, 0.f, -1.f, -1.f};  // screen pixels drawn into; a negative width: no clip
   ObjectId source;    // the component drawn
 };
 
 // What one camera draws, after clearing as its flags say, into its viewport.
 struct CameraPass {
   ObjectId camera;  // none for the screen-overlay pass
+  int cullingMask = -1;  // layers this camera draws
   Matrix4x4 view{1.f};
   Matrix4x4 projection{1.f};
   Vector3 eye{0.f};

@@ -65,6 +65,7 @@ void DrawListBuilder::Build(Engine& engine, DrawList& out) {
           overlay && overlay->isActiveAndEnabled() && overlay->renderType == CameraRenderType::Overlay)
         AddCamera(*overlay, out);
   }
+  AddCanvases(out);
 }
 
 void DrawListBuilder::Collect(Engine& engine) {
@@ -100,6 +101,7 @@ void DrawListBuilder::Visit(Transform& t) {
 void DrawListBuilder::AddCamera(Camera& camera, DrawList& out) {
   CameraPass& pass = out.passes.emplace_back();
   pass.camera = camera.id();
+  pass.cullingMask = camera.cullingMask;
   pass.view = camera.worldToCameraMatrix();
   pass.projection = camera.projectionMatrix();
   pass.eye = Matrix::MultiplyPoint3x4(camera.cameraToWorldMatrix(), Vector3(0.f));

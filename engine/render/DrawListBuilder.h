@@ -18,6 +18,9 @@ class Polygon;
 class Disc;
 class ParticleSystem;
 class Material;
+class Canvas;
+struct UiDrawItem;
+struct UiDrawOrder;
 
 // Builds the frame's draw list from the loaded scenes: per camera of each stack (base
 // cameras by depth, each followed by its overlays), the items its culling mask lets
@@ -48,6 +51,13 @@ class DrawListBuilder {
   void AddCamera(Camera& camera, DrawList& out);
   void AddMeshes(CameraPass& pass, int mask);
   void AddShapes(CameraPass& pass, int mask, DrawList& out, const Camera& camera);
+  // UI: overlay canvases in a last pass of their own over every camera, camera canvases at
+  // the end of their camera's pass, world canvases in every camera that sees them.
+  void AddCanvases(DrawList& out);
+  void AddCanvas(Canvas& canvas, DrawPass kind, float depth, CameraPass& pass, DrawList& out);
+  void AddGraphic(const UiDrawOrder& order, const UiDrawItem& item, const UiDrawItem& shape, DrawPass kind,
+                  float depth, CameraPass& pass, DrawList& out);
+  int TextureIndex(const std::string& file, DrawList& out);
 
   std::vector<Found<MeshRenderer>> meshes_;
   std::vector<Found<LineRenderer>> lines_;
@@ -57,6 +67,7 @@ class DrawListBuilder {
   std::vector<Found<ParticleSystem>> particles_;
   std::vector<LinePoint> points_;
   std::set<std::string, std::less<>> unknownMeshes_;  // told once each
+  std::vector<std::pair<std::string, int>> textureIndex_;  // this frame's textures
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -282,6 +284,18 @@ void GlRenderBackend::RenderFrame(const DrawList& list) {
         glDepthMask(GL_TRUE);
       }
       ApplyStencil(item.stencil);
+      if (item.clip.width >= 0.f) {
+        // Clips are logical screen pixels; the drawable may be bigger or smaller.
+        const float sx = static_cast<float>(w) / static_cast<float>(std::max(1, list.width));
+        const float sy = static_cast<float>(h) / static_cast<float>(std::max(1, list.height));
+        const int x0 = std::max(vx, static_cast<int>(item.clip.xMin() * sx));
+        const int y0 = std::max(vy, static_cast<int>(item.clip.yMin() * sy));
+        const int x1 = std::min(vx + vw, static_cast<int>(std::ceil(item.clip.xMax() * sx)));
+        const int y1 = std::min(vy + vh, static_cast<int>(std::ceil(item.clip.yMax() * sy)));
+        glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+      } else {
+        glScissor(vx, vy, vw, vh);
+      }
       if (item.kind == DrawKind::Mesh) {
         const Mesh& m = meshes_[static_cast<std::size_t>(item.mesh)];
         if (!m.vao) continue;
