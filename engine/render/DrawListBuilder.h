@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/render/ShapeMesher.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ class Disc;
 class ParticleSystem;
 class Material;
 class Canvas;
+class Graphic;
 struct UiDrawItem;
 struct UiDrawOrder;
 
@@ -58,6 +60,9 @@ class DrawListBuilder {
   void AddGraphic(const UiDrawOrder& order, const UiDrawItem& item, const UiDrawItem& shape, DrawPass kind,
                   float depth, CameraPass& pass, DrawList& out);
   int TextureIndex(const std::string& file, DrawList& out);
+  // Glyph quads of a text graphic, rasterised into the atlas on first use; false when the
+  // graphic is no text.
+  bool MeshText(Graphic& g, const UiDrawItem& shape, Color tint, std::vector<DrawVertex>& out);
 
   std::vector<Found<MeshRenderer>> meshes_;
   std::vector<Found<LineRenderer>> lines_;
@@ -68,6 +73,8 @@ class DrawListBuilder {
   std::vector<LinePoint> points_;
   std::set<std::string, std::less<>> unknownMeshes_;  // told once each
   std::vector<std::pair<std::string, int>> textureIndex_;  // this frame's textures
+  GlyphAtlas atlas_;
+  std::vector<std::pair<const void*, std::uint64_t>> fontIndex_;  // fonts seen, for atlas keys
 };
 
 }  // namespace engine

@@ -12,6 +12,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiModule.h"
+#if __has_include("engine/ui/Text.h")
+#include "engine/ui/Text.h"
+#include "engine/ui/text/GlyphRaster.h"
+#endif
 
 namespace engine {
 namespace {
@@ -146,6 +150,10 @@ void DrawListBuilder::AddGraphic(const UiDrawOrder& order, const UiDrawItem& ite
       pixels = sprite->rect.z > 0.f && sprite->rect.w > 0.f;
     }
     MeshImage(v, shape.worldCorners, s, Color32(color));
+  } else if (MeshText(*g, shape, Color(1.f, 1.f, 1.f, order.GroupAlpha(item.group)), v)) {
+    texture = DrawList::kGlyphAtlas;
+    pixels = true;
+    out.atlas = &atlas_;
   } else {
     MeshImage(v, shape.worldCorners, ImageShape{}, Color32(color));
   }
@@ -164,5 +172,54 @@ void DrawListBuilder::AddGraphic(const UiDrawOrder& order, const UiDrawItem& ite
   if (item.clip >= 0 && static_cast<std::size_t>(item.clip) < order.clips.size()) d.clip = order.clips[item.clip].screenRect;
   d.source = g->id();
 }
+
+#if __has_include("engine/ui/Text.h")
+bool DrawListBuilder::MeshText(Graphic& g, const UiDrawItem& shape, Color tint, std::vector<DrawVertex>& out) {
+  if (!g.GetType().IsA(Text::StaticType())) return false;
+  const auto& text = static_cast<const Text&>(g);
+  const TextGeometry& geometry = text.geometry();
+  const RectTransform* rt = shape.rectTransform;
+  if (!rt) return true;
+  // Screen pixels per unit of the rect, as its camera (or the overlay) shows it: glyphs are
+  // drawn at the size they appear.
+  const Rect local = rt->rect();
+  const float shown = glm::length(shape.screenCorners[3] - shape.screenCorners[0]);
+  const float scale = local.width > 0.f && shown > 0.f ? shown / local.width : 1.f;
+  const Matrix4x4 toWorld = rt->localToWorldMatrix();
+  GlyphBitmap bitmap;
+  for (const GlyphQuad& q : geometry.glyphs) {
+    if (!q.font) continue;
+    const int size = std::clamp(static_cast<int>(std::lround(q.fontSize * scale)), 1, 255);
+    auto font = std::find_if(fontIndex_.begin(), fontIndex_.end(), [&](const auto& f) { return f.first == q.font; });
+    if (font == fontIndex_.end()) font = fontIndex_.insert(fontIndex_.end(), {q.font, fontIndex_.size()});
+    const std::uint64_t key = font->second << 40 | static_cast<std::uint64_t>(q.style) << 36 |
+                              static_cast<std::uint64_t>(size) << 24 | (q.glyphIndex & 0xFFFFFFu);
+    const GlyphAtlas::Region* region = atlas_.Find(key);
+    if (!region) {
+      if (!RasterizeGlyph(*q.font, q.style, q.glyphIndex, size, bitmap)) continue;
+      // A full atlas starts over: glyphs placed earlier this frame show wrong for one frame.
+      if (!atlas_.Insert(key, bitmap.width, bitmap.height, bitmap.pixels.data(), bitmap.left, bitmap.top)) continue;
+      region = atlas_.Find(key);
+    }
+    if (region->width == 0 || region->height == 0) continue;  // a blank glyph: a space
+    // The bitmap's top-left corner sits at the pen plus (left, top) pixels, y up.
+    const float px = static_cast<float>(size) / std::max(q.fontSize, 1e-3f);  // pixels per rect unit
+    const float x0 = q.origin.x + static_cast<float>(region->left) / px;
+    const float y1 = q.origin.y + static_cast<float>(region->top) / px;
+    const float x1 = x0 + static_cast<float>(region->width) / px, y0 = y1 - static_cast<float>(region->height) / px;
+    auto at = [&](float x, float y) { return Matrix::MultiplyPoint3x4(toWorld, {x, y, 0.f}); };
+    const Color c = q.color * tint;
+    const Color32 c32(Color(c.r, c.g, c.b, q.color.a * tint.a));
+    const float u0 = static_cast<float>(region->x), u1 = static_cast<float>(region->x + region->width);
+    const float vTop = static_cast<float>(region->y), vBottom = static_cast<float>(region->y + region->height);
+    const DrawVertex ll{at(x0, y0), {u0, vBottom}, c32}, ul{at(x0, y1), {u0, vTop}, c32}, ur{at(x1, y1), {u1, vTop}, c32},
+        lr{at(x1, y0), {u1, vBottom}, c32};
+    for (const DrawVertex& vtx : {ll, ul, ur, ll, ur, lr}) out.push_back(vtx);
+  }
+  return true;
+}
+#else
+bool DrawListBuilder::MeshText(Graphic&, const UiDrawItem&, Color, std::vector<DrawVertex>&) { return false; }
+#endif
 
 }  // namespace engine

@@ -19,7 +19,7 @@ void GlyphAtlas::Clear() {
 }
 
 std::optional<GlyphAtlas::Region> GlyphAtlas::Insert(std::uint64_t key, int width, int height,
-                                                     const std::uint8_t* pixels) {
+                                                     const std::uint8_t* pixels, int left, int top) {
   if (width < 0 || height < 0 || width + 2 > kSize || height + 2 > kSize) return std::nullopt;
   if (penX_ + width + 1 > kSize) {
     penX_ = 1;
@@ -27,7 +27,7 @@ std::optional<GlyphAtlas::Region> GlyphAtlas::Insert(std::uint64_t key, int widt
     rowHeight_ = 0;
   }
   if (penY_ + height + 1 > kSize) Clear();
-  const Region r{penX_, penY_, width, height};
+  const Region r{penX_, penY_, width, height, left, top};
   for (int row = 0; row < height; ++row)
     std::copy_n(pixels + static_cast<std::size_t>(row) * width, width,
                 pixels_.begin() + static_cast<std::ptrdiff_t>((r.y + row) * kSize + r.x));

@@ -15,12 +15,14 @@ class GlyphAtlas {
 
   struct Region {
     int x = 0, y = 0, width = 0, height = 0;  // pixels; rows counted from the top
+    int left = 0, top = 0;                    // the bitmap's offset from the pen, kept for the caller
   };
 
   const Region* Find(std::uint64_t key) const;
   // Copies a bitmap of `width` x `height` coverage values (rows from the top) into the atlas.
   // None when it can never fit.
-  std::optional<Region> Insert(std::uint64_t key, int width, int height, const std::uint8_t* pixels);
+  std::optional<Region> Insert(std::uint64_t key, int width, int height, const std::uint8_t* pixels, int left = 0,
+                               int top = 0);
   void Clear();
 
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
