@@ -12,7 +12,9 @@
 
 namespace gmtest {
 
-inline const char* kXvfbRun = "xvfb-run -a -s '-screen 0 1280x1024x24'";
+// Leak checks stay off on the virtual display: the OpenGL driver and the desktop bus keep
+// allocations of their own until the process ends (sanitizer builds).
+inline const char* kXvfbRun = "env LSAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1024x24'";
 
 // Runs a shell command whose processes inherit nothing but standard input and output: a
 // server left behind must never hold a file (or a lock on it) of the process that ran it.
