@@ -98,7 +98,15 @@ void LevelController::Unsubscribe() {
   }
 }
 
-void LevelController::Initialize(std::function<void()> onEnd) { StartRoutine(Initializing(std::move(onEnd))); }
+void LevelController::Initialize(std::function<void()> onEnd) {
+  // An inactive level cannot run its start; the chain waiting on it must not wait for ever.
+  if (!isActiveAndEnabled()) {
+    engine::Debug::LogError("[LevelController] " + gameObject()->name() + " is inactive: its staged start is skipped");
+    if (onEnd) onEnd();
+    return;
+  }
+  StartRoutine(Initializing(std::move(onEnd)));
+}
 
 engine::Routine LevelController::Initializing(std::function<void()> onEnd) {
   InitializeCurrency();
