@@ -6,7 +6,9 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 #include "_Game/Quests/Quest.h"
@@ -180,8 +182,14 @@ struct BenchLevel {
   }
 };
 
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
 void BM_LevelMinuteLoop(benchmark::State& state) {
-  double simulated = 0.0, wall = 0.0;
+  double simulated = 0.0, wall = 0.0, cpu = 0.0;
   int writes = 0, fights = 0, minutes = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -191,10 +199,12 @@ void BM_LevelMinuteLoop(benchmark::State& state) {
     bench->level->manager->CombatStarted.Subscribe([&] { ++started; });
     const float t0 = engine::Time::time();
     const auto w0 = std::chrono::steady_clock::now();
+    const double c0 = ThreadCpuSeconds();
     state.ResumeTiming();
     bench->PlayOneMinute();
     state.PauseTiming();
     wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count();
+    cpu += ThreadCpuSeconds() - c0;
     simulated += engine::Time::time() - t0;
     writes += counter.Take("PlayerData.save");
     fights += started;
@@ -203,6 +213,8 @@ void BM_LevelMinuteLoop(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["simulated_s_per_wall_s"] = benchmark::Counter(simulated / std::max(wall, 1e-9));
+  // The same on this thread's processor time: what the wall figure would be on an idle machine.
+  state.counters["simulated_s_per_cpu_s"] = benchmark::Counter(simulated / std::max(cpu, 1e-9));
   state.counters["save_writes_per_min"] = benchmark::Counter(static_cast<double>(writes) / std::max(minutes, 1));
   state.counters["fights_per_min"] = benchmark::Counter(static_cast<double>(fights) / std::max(minutes, 1));
 }

@@ -258,6 +258,29 @@ TEST_F(BootTest, InTheFirstLevelTheEnemyZoneStartsAFight) {
   EXPECT_NE(save.find(R"("Metal":)" + std::to_string(static_cast<int>(metal))), std::string::npos) << save;
 }
 
+// Through the open portal of the first level into play in the second.
+TEST_F(BootTest, ThePortalLeadsIntoPlayInTheNextLevel) {
+  TempDataDir::Write(data.File("PlayerData.save"), R"({"LevelToLoad": 0, "PortalOpened": true})");
+  int playing = 0;
+  std::string nextLevel;
+  BootRun run = Boot(6, nullptr, [&](engine::Engine& eng) {
+    auto* level = Gravelmarch::LevelController::Instance();
+    ASSERT_NE(level, nullptr);
+    engine::LogCapture cap;
+    level->PlayerCharacter->GetComponent<engine::Rigidbody>()->MovePosition(level->Portal->transform()->position());
+    for (int i = 0; i < 60 * 5; ++i) eng.Step(1.0 / 60.0);
+    for (const auto& t : cap.Texts()) playing += t == "Start playing";
+    ExpectInOrder(cap.Texts(), {"Level Success", "Reload Level", "Level Loaded", "Ready to play", "Start playing"});
+    if (auto* next = Gravelmarch::LevelController::Instance()) nextLevel = next->gameObject()->name();
+  });
+  EXPECT_EQ(playing, 1);
+  EXPECT_EQ(nextLevel, "Level02");
+  EXPECT_EQ(run.levelToLoad, 1);
+  EXPECT_TRUE(run.inGameplay);
+  const std::string save = TempDataDir::Read(data.File("PlayerData.save"));
+  EXPECT_NE(save.find(R"("PortalOpened":false)"), std::string::npos) << save;
+}
+
 TEST_F(BootTest, ASavedFolderResumesItsLevelWhereItStood) {
   TempDataDir::Write(data.File("PlayerData.save"),
                      R"({"LevelToLoad": 1, "PortalOpened": true, "Currency": {"Metal": 250},)"
