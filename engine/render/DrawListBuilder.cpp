@@ -84,8 +84,9 @@ void DrawListBuilder::Visit(Transform& t) {
   const int layer = go->layer();
   for (const auto& c : go->components()) {
     const TypeInfo& type = c->GetType();
+    if (!type.IsA(Behaviour::StaticType())) continue;
     auto* b = static_cast<Behaviour*>(c.get());
-    if (!type.IsA(Behaviour::StaticType()) || !b->enabled()) continue;
+    if (!b->enabled()) continue;
     if (Is<MeshRenderer>(type)) meshes_.push_back({static_cast<MeshRenderer*>(b), layer});
     else if (Is<LineRenderer>(type)) lines_.push_back({static_cast<LineRenderer*>(b), layer});
     else if (Is<Polyline>(type)) polylines_.push_back({static_cast<Polyline*>(b), layer});
