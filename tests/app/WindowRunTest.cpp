@@ -41,11 +41,11 @@ class WindowRunTest : public ::testing::Test {
     const fs::path log = dir_ / "out.txt";
     const std::string cmd = prefix + " '" GRAVELMARCH_EXE "' --assets '" GRAVELMARCH_ASSETS_DIR "' --data-dir '" +
                             (dir_ / "data").string() + "' " + args + " >'" + log.string() + "' 2>&1";
-    const int rc = std::system(cmd.c_str());
+    const int rc = gmtest::RunIsolated(cmd);
     std::ifstream in(log);
     return {WIFEXITED(rc) ? WEXITSTATUS(rc) : 128, std::string(std::istreambuf_iterator<char>(in), {})};
   }
-  static std::string Xvfb() { return "xvfb-run -a -s '-screen 0 1280x1024x24'"; }
+  static std::string Xvfb() { return gmtest::kXvfbRun; }
 
   fs::path dir_;
 };
