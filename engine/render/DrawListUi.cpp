@@ -23,8 +23,7 @@ namespace {
 ImageShape ShapeOf(const Image& image, const Canvas& canvas, const RectTransform* rt) {
   ImageShape s;
   const Sprite* sprite = image.sprite.get();
-  if (sprite && sprite->rect.z > 0.f && sprite->rect.w > 0.f)
-    s.uv = {sprite->rect.x, sprite->rect.y, sprite->rect.x + sprite->rect.z, sprite->rect.y + sprite->rect.w};
+  if (sprite && sprite->rect.z > 0.f && sprite->rect.w > 0.f) s.uv = sprite->uv();
   switch (image.type) {
     case Image::Type::Simple:
     case Image::Type::Tiled: break;
@@ -147,7 +146,6 @@ void DrawListBuilder::AddGraphic(const UiDrawOrder& order, const UiDrawItem& ite
     const ImageShape s = ShapeOf(image, canvas, shape.rectTransform);
     if (const Sprite* sprite = image.sprite.get(); sprite && !sprite->texture.empty()) {
       texture = TextureIndex(sprite->texture, out);
-      pixels = sprite->rect.z > 0.f && sprite->rect.w > 0.f;
     }
     MeshImage(v, shape.worldCorners, s, Color32(color));
   } else if (MeshText(*g, shape, Color(1.f, 1.f, 1.f, order.GroupAlpha(item.group)), v)) {

@@ -90,6 +90,23 @@ TEST_F(WindowRunTest, BootsToTheFirstLevelAndTheScreenshotShowsIt) {
   EXPECT_GT(sky.b, sky.r + 0.15f) << sky.r << "," << sky.g << "," << sky.b;
 }
 
+TEST_F(WindowRunTest, TheLoadingScreenShowsWhileTheLevelLoads) {
+  if (!gmtest::HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is absent: no display";
+  const fs::path png = dir_ / "loading.png";
+  const GameRun run = Game(Xvfb(), "--window --frames 10 --screenshot '" + png.string() + "'");
+  ASSERT_EQ(run.code, 0) << run.output;
+  std::ifstream in(png, std::ios::binary);
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  Texture2D shot;
+  ASSERT_TRUE(ImageCodec::Decode(bytes, shot));
+  // Logical pixels halved: the dark background, and the progress track near the bottom.
+  const Color background = shot.GetPixel(270, 700);
+  EXPECT_NEAR(background.r, 0.1f, 0.02f);
+  EXPECT_NEAR(background.b, 0.16f, 0.02f);
+  const Color track = shot.GetPixel(340, 150);
+  EXPECT_GT(track.r + track.g + track.b, background.r + background.g + background.b + 0.2f);
+}
+
 TEST_F(WindowRunTest, AScreenshotThatCannotBeWrittenFailsAndLeavesNothing) {
   if (!gmtest::HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is absent: no display";
   GameRun run = Game(Xvfb(), "--window --frames 2 --screenshot '" + (dir_ / "missing" / "shot.png").string() + "'");
