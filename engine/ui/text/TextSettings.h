@@ -1,0 +1,37 @@
+#pragma once
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+
+namespace engine {
+
+class Font;
+class TextSpriteAsset;
+
+// Where the block of lines sits in the rect: vertical part first, as level data numbers it.
+enum class TextAnchor {
+  UpperLeft = 0, UpperCenter = 1, UpperRight = 2,
+  MiddleLeft = 3, MiddleCenter = 4, MiddleRight = 5,
+  LowerLeft = 6, LowerCenter = 7, LowerRight = 8,
+};
+
+// Wrap: lines break at spaces (inside a word when one word is wider than the rect).
+enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
+// Truncate: lines that do not fit the rect's height are not shown.
+enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
+
+// Everything a layout reads besides the parsed text.
+struct TextSettings {
+  const Font* font = nullptr;  // none: no glyphs, lines as tall as the font size
+  const TextSpriteAsset* spriteAsset = nullptr;
+  float fontSize = 14.f;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+  VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+  float lineSpacing = 1.f;  // times the font's line height
+  int maxVisibleCharacters = 99999;
+  Color color = Color::white();
+  Rect rect;
+  bool bounded = false;  // false: no rect to wrap or truncate in (a text without a RectTransform)
+};
+
+}  // namespace engine
