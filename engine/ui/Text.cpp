@@ -54,7 +54,7 @@ TextSettings Text::SettingsFor(const Inputs& in) const {
   return s;
 }
 
-void Text::ParseIfChanged() {
+void Text::ParseIfChanged() const {
   if (parsed_ && parsedText_ == text_) return;
   ParseRichText(text_, rich_);
   parsedText_ = text_;
@@ -63,7 +63,7 @@ void Text::ParseIfChanged() {
   hasPreferredWidth_ = false;
 }
 
-const TextGeometry& Text::geometry() {
+const TextGeometry& Text::geometry() const {
   ParseIfChanged();
   const Inputs in = CurrentInputs();
   if (!hasGeometry_ || !(in == laidOut_)) {
@@ -80,7 +80,7 @@ const TextGeometry& Text::geometry() {
   return geometry_;
 }
 
-float Text::preferredWidth() {
+float Text::preferredWidth() const {
   ParseIfChanged();
   Inputs in = CurrentInputs();
   // Only what changes a line's width matters here.
@@ -98,6 +98,6 @@ float Text::preferredWidth() {
   return preferredWidth_;
 }
 
-float Text::preferredHeight() { return geometry().size.y; }
+float Text::preferredHeight() const { return geometry().size.y; }
 
 }  // namespace engine

@@ -47,12 +47,12 @@ class Text : public Graphic {
   void SetMaxVisibleCharacters(int count) { maxVisibleCharacters_ = count; }
 
   // Width of the widest line when nothing wraps; height of all lines at the rect's width.
-  float preferredWidth();
-  float preferredHeight();
-  int lineCount() { return static_cast<int>(geometry().lines.size()); }
+  float preferredWidth() const;
+  float preferredHeight() const;
+  int lineCount() const { return static_cast<int>(geometry().lines.size()); }
 
   // The laid-out quads for the renderer, up to date.
-  const TextGeometry& geometry();
+  const TextGeometry& geometry() const;
 
  private:
   struct Inputs {
@@ -70,7 +70,7 @@ class Text : public Graphic {
   };
   Inputs CurrentInputs() const;
   const Font* DrawingFont() const;
-  void ParseIfChanged();
+  void ParseIfChanged() const;
   TextSettings SettingsFor(const Inputs& in) const;
 
   std::string text_;
@@ -83,18 +83,18 @@ class Text : public Graphic {
   float lineSpacing_ = 1.f;
   int maxVisibleCharacters_ = 99999;
 
-  // What the cached results were made from.
-  std::string parsedText_;
-  bool parsed_ = false;
-  RichText rich_;
-  Inputs laidOut_;
-  bool hasGeometry_ = false;
-  Color laidColor_;
-  TextGeometry geometry_;
-  TextLayout layout_;
-  Inputs widthInputs_;
-  bool hasPreferredWidth_ = false;
-  float preferredWidth_ = 0.f;
+  // What the cached results were made from; refreshed by the const queries.
+  mutable std::string parsedText_;
+  mutable bool parsed_ = false;
+  mutable RichText rich_;
+  mutable Inputs laidOut_;
+  mutable bool hasGeometry_ = false;
+  mutable Color laidColor_;
+  mutable TextGeometry geometry_;
+  mutable TextLayout layout_;
+  mutable Inputs widthInputs_;
+  mutable bool hasPreferredWidth_ = false;
+  mutable float preferredWidth_ = 0.f;
 };
 
 }  // namespace engine

@@ -1,18 +1,12 @@
 #pragma once
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "engine/ui/TextAnchor.h"
 
 namespace engine {
 
 class Font;
 class TextSpriteAsset;
-
-// Where the block of lines sits in the rect: vertical part first, as level data numbers it.
-enum class TextAnchor {
-  UpperLeft = 0, UpperCenter = 1, UpperRight = 2,
-  MiddleLeft = 3, MiddleCenter = 4, MiddleRight = 5,
-  LowerLeft = 6, LowerCenter = 7, LowerRight = 8,
-};
 
 // Wrap: lines break at spaces (inside a word when one word is wider than the rect).
 enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
