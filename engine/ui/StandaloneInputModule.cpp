@@ -4,6 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiModule.h"
 
@@ -47,7 +48,9 @@ PointerEventData StandaloneInputModule::Data(const Pointer& p) const {
 }
 
 void StandaloneInputModule::Process() {
+  // Geometry once a frame; every pointer is then tested against it.
   const std::vector<Canvas*> canvases = UiModule::Get().RootCanvasesInDrawOrder();
+  for (Canvas* c : canvases) c->drawOrder();
   const auto& touches = Input::touches();
   if (!touches.empty()) {
     // A finger that vanished without ending is released where it was last seen.
@@ -92,7 +95,7 @@ void StandaloneInputModule::ProcessPointer(Pointer& p, Vector2 position, bool pr
   p.delta = p.seen ? position - p.position : Vector2(0.f);
   p.position = position;
   p.seen = true;
-  EventSystem::RaycastTopmost(position, p.hit, canvases);
+  EventSystem::RaycastTopmost(position, p.hit, canvases, false);
   GameObject* target = p.hit.isValid() && p.hit.interactable ? p.hit.gameObject : nullptr;
   const bool leaves = released && !isMouse;
   if (!leaves) Hover(p, target);
