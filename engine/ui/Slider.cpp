@@ -1,12 +1,11 @@
 #include "engine/ui/Slider.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/math/Mathf.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace engine {
 
@@ -18,30 +17,6 @@ GM_REGISTER(Slider, "Slider") {
   t.Field("wholeNumbers", &Slider::wholeNumbers_);
   t.Field("value", &Slider::value_);
 }
-
-namespace {
-
-// The point of `rect`'s plane under a screen point, in its local space; false when the
-// plane cannot be hit from the canvas's camera.
-bool ScreenToLocal(const RectTransform& rect, Vector2 screen, Vector2& local) {
-  const Canvas* canvas = Canvas::EnclosingCanvas(rect);
-  const Camera* camera = canvas ? canvas->eventCamera() : nullptr;
-  Vector3 world(screen.x, screen.y, 0.f);
-  if (camera) {
-    const Ray ray = camera->ScreenPointToRay(world);
-    const Vector3 normal = rect.rotation() * Vector3(0.f, 0.f, -1.f);
-    const float denom = Vec::Dot(ray.direction, normal);
-    if (std::abs(denom) < 1e-6f) return false;
-    const float distance = Vec::Dot(rect.position() - ray.origin, normal) / denom;
-    if (distance < 0.f) return false;
-    world = ray.GetPoint(distance);
-  }
-  const Vector3 p = rect.InverseTransformPoint(world);
-  local = Vector2(p.x, p.y);
-  return true;
-}
-
-}  // namespace
 
 void Slider::Start() { Set(value_, false); }
 
@@ -91,7 +66,11 @@ void Slider::SetNormalizedValue(float t) {
 void Slider::FollowPointer(Vector2 screen) {
   const auto* rt = dynamic_cast<const RectTransform*>(transform());
   Vector2 local;
-  if (!rt || !HasRange() || !ScreenToLocal(*rt, screen, local)) return;
+  if (!rt || !HasRange()) return;
+  const Canvas* canvas = Canvas::EnclosingCanvas(*rt);
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*rt, screen, canvas ? canvas->eventCamera() : nullptr,
+                                                                local))
+    return;
   const Rect r = rt->rect();
   if (r.width <= 0.f) return;
   SetNormalizedValue((local.x - r.x) / r.width);

@@ -3,6 +3,7 @@
 
 #include "engine/object/Ref.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ILayoutElement.h"
 #include "engine/ui/text/Font.h"
 #include "engine/ui/text/RichTextParser.h"
 #include "engine/ui/text/TextGeometry.h"
@@ -18,7 +19,7 @@ class RectTransform;
 // RectTransform's rect. Shaping is lazy: geometry(), the preferred sizes and lineCount()
 // lay the text out again only when the text, font, size, sprite asset, layout settings or
 // the rect changed since the last time, and recolour in place when only the colour did.
-class Text : public Graphic {
+class Text : public Graphic, public ILayoutElement {
   GM_OBJECT(Text, Graphic)
  public:
   const std::string& text() const { return text_; }
@@ -47,8 +48,9 @@ class Text : public Graphic {
   void SetMaxVisibleCharacters(int count) { maxVisibleCharacters_ = count; }
 
   // Width of the widest line when nothing wraps; height of all lines at the rect's width.
-  float preferredWidth() const;
-  float preferredHeight() const;
+  // Layout groups size the text by these.
+  float preferredWidth() const override;
+  float preferredHeight() const override;
   int lineCount() const { return static_cast<int>(geometry().lines.size()); }
 
   // The laid-out quads for the renderer, up to date.

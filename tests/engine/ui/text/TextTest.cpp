@@ -7,6 +7,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/text/FontFace.h"
@@ -211,6 +213,20 @@ TEST_F(TextTest, GlyphsRasteriseAtAPixelSize) {
   EXPECT_GT(inked, 30);
   ASSERT_TRUE(engine::RasterizeGlyph(*q.font, engine::FontStyle::Italic, q.glyphIndex, 32, italic));
   EXPECT_GT(italic.width, plain.width);  // slanted
+}
+
+TEST_F(TextTest, ALayoutGroupSizesTheTextToItsPreferredWidth) {
+  auto* row = engine::CreateUiObject("Row");
+  auto* rowRt = static_cast<engine::RectTransform*>(row->transform());
+  rowRt->SetSizeDelta({500.f, 60.f});
+  auto* group = row->AddComponent<engine::HorizontalLayoutGroup>();
+  group->childForceExpandWidth = false;
+  auto* label = engine::CreateUiObject("Label", rowRt)->AddComponent<Text>();
+  label->SetFontSize(20.f);
+  label->SetText("Hello");
+  engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rowRt);
+  EXPECT_NEAR(RectOf(label).rect().width, kHello * 20.f, 0.05f);
+  EXPECT_EQ(label->lineCount(), 1);
 }
 
 }  // namespace
