@@ -44,6 +44,7 @@ class HealthBar : public engine::Behaviour {
   float TargetValue() const { return _targetValue; }
 
   void LateUpdate() override;
+  void OnDisable() override;
 
  private:
   engine::Routine Refreshing();
