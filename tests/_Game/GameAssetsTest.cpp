@@ -92,7 +92,7 @@ TEST(GameAssets, SixAgainstSixRunsToTheEnd) {
 }
 
 TEST(GameAssets, HealthBarTemplateShowsTheLevelInItsText) {
-  engine::Engine eng(Config());
+  engine::Engine eng(AssetsConfig());
   engine::LogCapture cap;
   auto* tmpl = eng.assets().Load<engine::GameObject>("Templates/HealthBar");
   ASSERT_NE(tmpl, nullptr);
