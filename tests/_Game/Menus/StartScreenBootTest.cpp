@@ -5,6 +5,7 @@
 #include "CorvalleTools/MenuManager/Curtain/Transitioner.h"
 #include "CorvalleTools/MenuManager/MenuManager.h"
 #include "_Game/Level/LevelController.h"
+#include "_Game/Menus/MenuQuests.h"
 #include "_Game/Menus/MenuStart.h"
 #include "core/BeforeFirstScene.h"
 #include "core/TempDataDir.h"
@@ -53,6 +54,10 @@ TEST(StartScreenBootTest, TheStartScreenShowsAtReadyToPlayAndATapStartsPlay) {
   eng.RunFor(1.0);
   EXPECT_EQ(start->State(), CorvalleTools::Menus::Menu::States::Hidden);
   EXPECT_TRUE(Gravelmarch::LevelController::InGameplay);
+  // The quest tracker is found, from its template, by the play start.
+  EXPECT_TRUE(Gravelmarch::Menus::MenuQuests::Instance());
+  EXPECT_FALSE(cap.Contains(engine::LogType::Error, "Unable to find prefab"));
+  EXPECT_EQ(Gravelmarch::Menus::MenuQuests::CountString(3, 10), "3 / 10");
 }
 
 }  // namespace
