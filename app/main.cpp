@@ -1,9 +1,13 @@
 // The game's executable: loads the first scene of the build list and steps it.
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <optional>
+#include <string>
 
 #include "core/BeforeFirstScene.h"
 #include "engine/core/Debug.h"
@@ -13,6 +17,38 @@
 #include "engine/scene/SceneManager.h"
 #include "framework/LoaderManager/LoaderManager.h"
 
+namespace {
+
+constexpr double kDt = 1.0 / 60.0;
+
+// CLI11 clamps an integer too large for its type, so the text is checked here.
+std::string CheckFrameCount(const std::string& text) {
+  long long n = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (ec != std::errc() || end != text.data() + text.size() || n < 0)
+    return "expected a whole number of frames from 0 to " + std::to_string(std::numeric_limits<long long>::max()) +
+           ", not " + text;
+  return {};
+}
+
+// The frame count of a length in seconds, or none when it is not a finite length whose count fits.
+std::optional<long long> FramesOf(double seconds) {
+  const double frames = seconds / kDt + 0.5;
+  // 2^63 is exact in double; everything below it converts to a long long.
+  if (!std::isfinite(seconds) || seconds < 0 || !(frames < 9223372036854775808.0)) return std::nullopt;
+  return static_cast<long long>(frames);
+}
+
+std::string CheckSeconds(const std::string& text) {
+  char* end = nullptr;
+  const double seconds = std::strtod(text.c_str(), &end);
+  if (text.empty() || end != text.c_str() + text.size() || !FramesOf(seconds))
+    return "expected a finite, non-negative number of seconds whose frame count fits in 64 bits, not " + text;
+  return {};
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   CLI::App cli{"Gravelmarch: lead a squad of robots through turn-based fights."};
   bool headless = false;
@@ -21,8 +57,8 @@ int main(int argc, char** argv) {
   std::string dataDir, assetsDir;
   std::optional<int> seed;
   cli.add_flag("--headless", headless, "Run without a window, on the simulated clock");
-  cli.add_option("--frames", frames, "Number of frames to step, then quit")->check(CLI::NonNegativeNumber);
-  cli.add_option("--seconds", seconds, "Seconds of simulated time to step, then quit")->check(CLI::NonNegativeNumber);
+  cli.add_option("--frames", frames, "Number of frames to step, then quit")->check(CheckFrameCount);
+  cli.add_option("--seconds", seconds, "Seconds of simulated time to step, then quit")->check(CheckSeconds);
   cli.add_option("--data-dir", dataDir, "Persistent data folder (saves, preferences)");
   cli.add_option("--assets", assetsDir, "Folder of the game's data files");
   cli.add_option("--seed", seed, "Seed of the random generator");
@@ -60,13 +96,21 @@ int main(int argc, char** argv) {
   } catch (const engine::DataError& e) {
     std::fprintf(stderr, "error: %s\n", e.what());
     return 2;
+  } catch (const std::exception& e) {
+    // Anything else escaping the start is a fault too: say so and fail rather than terminate.
+    std::fprintf(stderr, "error: the game could not start: %s\n", e.what());
+    return 2;
   }
   (void)headless;  // the window backend arrives later; every run is headless for now
-  constexpr double kDt = 1.0 / 60.0;
   long long frameLimit = frames ? *frames : -1;
-  if (seconds) frameLimit = static_cast<long long>(*seconds / kDt + 0.5);
+  if (seconds) frameLimit = *FramesOf(*seconds);
   if (frameLimit < 0) frameLimit = 600;
-  for (long long i = 0; i < frameLimit && !eng.quitRequested() && !fatal; ++i) eng.Step(kDt);
+  try {
+    for (long long i = 0; i < frameLimit && !eng.quitRequested() && !fatal; ++i) eng.Step(kDt);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "error: the game stopped: %s\n", e.what());
+    return 1;
+  }
   engine::Debug::MessageReceived().Unsubscribe(token);
   if (fatal) {
     std::fprintf(stderr, "error: %s\n", fatalText.c_str());

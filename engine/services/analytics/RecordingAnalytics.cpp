@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "engine/core/Debug.h"
+#include "engine/reflect/JsonParse.h"
 #include "engine/services/Application.h"
 
 namespace engine {
@@ -19,8 +21,10 @@ void RecordingAnalytics::LoadConfigFile() {
     return;
   }
   try {
-    std::ifstream in(path);
-    Json j = Json::parse(in);
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    Json j = ParseJson(text.str(), path.string());
     if (auto it = j.find("readyAfterSeconds"); it != j.end()) {
       if (it->is_number() && it->get<double>() >= 0) readyDelay_ = it->get<double>();
       else readyDelay_.reset();
