@@ -11,6 +11,13 @@ class PlayerCharacter : public engine::Behaviour {
   GM_OBJECT(PlayerCharacter, engine::Behaviour)
  public:
   engine::Ref<Gravelmarch::Squad> Squad;
+
+  // Player input on or off; the level turns it on when play starts and off at the portal.
+  bool IsEnabled() const { return _isEnabled; }
+  void SetIsEnabled(bool enabled);
+
+ private:
+  bool _isEnabled = false;
 };
 
 }  // namespace Gravelmarch

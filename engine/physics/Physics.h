@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <vector>
 
 #include "engine/math/Ray.h"
@@ -9,6 +10,10 @@
 namespace engine {
 
 class Collider;
+
+// Colliders a query looks through (a walker's own capsule, say), so that nothing has to be
+// switched off and on around the query.
+using IgnoredColliders = std::span<const Collider* const>;
 
 // World queries and global settings. Casts report the nearest hit along the way; sphere and
 // capsule casts skip colliders the cast shape already overlaps where it starts.
@@ -32,25 +37,31 @@ class Physics {
                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance = kInfinity,
                       int layerMask = kDefaultRaycastLayers,
-                      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,
+                      IgnoredColliders ignore = {});
   static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
                       int layerMask = kDefaultRaycastLayers,
-                      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,
+                      IgnoredColliders ignore = {});
   // Every hit along the ray, nearest first.
   static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity,
                                             int layerMask = kDefaultRaycastLayers,
-                                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,
+                                            IgnoredColliders ignore = {});
 
   static bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit,
                          float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers,
-                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,
+                         IgnoredColliders ignore = {});
   static bool SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance = kInfinity,
                          int layerMask = kDefaultRaycastLayers,
-                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,
+                         IgnoredColliders ignore = {});
   // point1 and point2 are the centres of the capsule's end spheres.
   static bool CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 direction, RaycastHit& hit,
                           float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers,
-                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,
+                          IgnoredColliders ignore = {});
 
   // Colliders touching or inside the sphere (valid for the length of the caller's use).
   static std::vector<Collider*> OverlapSphere(Vector3 position, float radius, int layerMask = kAllLayers,

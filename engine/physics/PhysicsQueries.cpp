@@ -124,6 +124,8 @@ bool PhysicsWorld::Impl::Passes(const ColliderSlot& s, const PhysicsWorld::Query
   Collider* c = s.collider.get();
   if (!c || c->physicsSlot() < 0) return false;
   if (!((q.layerMask >> (s.layer & 31)) & 1)) return false;
+  for (const Collider* ignored : q.ignore)
+    if (ignored == c) return false;
   if (s.trigger) {
     if (q.triggers == QueryTriggerInteraction::Ignore) return false;
     if (q.triggers == QueryTriggerInteraction::UseGlobal && !PhysicsSettings::Current().queriesHitTriggers) return false;

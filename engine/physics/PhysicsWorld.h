@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/math/Types.h"
@@ -56,6 +57,7 @@ class PhysicsWorld : public EngineModule {
   struct Query {
     int layerMask = ~0;
     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal;
+    std::span<const Collider* const> ignore;  // looked through, as if not there
   };
   bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, const Query& q, RaycastHit* hit);
   std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, const Query& q);

@@ -46,6 +46,20 @@ TEST(GameAssets, EveryRobotTemplateLoadsAndRegisters) {
     EXPECT_NE(prefabs->GetRobot(t, Factions::Enemy), nullptr) << ToString(t);
   }
   EXPECT_NE(prefabs->GetRobot(Robots::BOSS01, Factions::Enemy), nullptr);
+  // Every type a shop can sell or upgrade to has both templates, and every template wires
+  // its hit flash, grey death and wreck smoke.
+  for (Robots base : {Robots::G01, Robots::B01, Robots::L01, Robots::S01, Robots::R01})
+    for (Robots t = base; t != Robots::Unknown; t = Inventory::GetNextUpgradeType(t))
+      for (Factions f : {Factions::Ally, Factions::Enemy}) {
+        engine::GameObject* tmpl = prefabs->GetRobot(t, f);
+        ASSERT_NE(tmpl, nullptr) << ToString(t) << " " << ToString(f);
+        const Robot* r = tmpl->GetComponent<Robot>();
+        EXPECT_EQ(r->Type, t);
+        const auto* view = tmpl->GetComponentInChildren<RobotAnimationController>(true);
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(view->_whiteMaterialSwap && view->_grayMaterialSwap && view->_deadSmokeFx) << ToString(t);
+        EXPECT_FALSE(view->_whiteMaterialSwap->_data.empty());
+      }
   EXPECT_EQ(cap.Count(engine::LogType::Error), 0) << ::testing::PrintToString(cap.Texts());
   engine::GameObject* g01 = prefabs->GetRobot(Robots::G01, Factions::Ally);
   const Robot* robot = g01->GetComponent<Robot>();

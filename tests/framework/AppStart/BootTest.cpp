@@ -1,4 +1,5 @@
-// The first scene run headless on a fresh data folder, as the app runs it.
+// The first scene run headless on a fresh data folder, as the app runs it, through the start
+// of play in the first level.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,8 +28,17 @@ using CorvalleTools::LoaderManager::LoaderManager;
 
 const std::vector<std::string> kStartOrder = {
     "[FRAMEWORK] Initialise Framework...", "App start", "Game Load", "Finished Loading",
-    "[Framework] Wait for remote config",
+    "[Framework] Wait for remote config", "Level Loaded", "Ready to play", "Start playing",
 };
+
+// The level controller, screens and touch input come with layers this program does not link;
+// their absence is logged by the level flow and is not what these runs are about.
+bool AboutAbsentScreen(const std::string& text) {
+  for (const char* name : {"LevelController", "Transitioner", "MenuManager", "MenuStart", "MenuDefeat", "MenuCurrencyInfo",
+                           "MenuPlayerSquad", "MenuQuests", "UiFeedback", "TouchInputHandler", "Joystick"})
+    if (text.starts_with(std::string("[Framework] No ") + name + ":")) return true;
+  return false;
+}
 
 struct BootRun {
   std::vector<std::string> texts;
@@ -78,7 +88,8 @@ BootRun Boot(double seconds, std::unique_ptr<engine::AnalyticsSdk> analytics = n
   }
   engine::Debug::MessageReceived().Unsubscribe(token);
   run.texts = cap.Texts();
-  run.errors = cap.Count(engine::LogType::Error);
+  for (const auto& m : cap.Messages())
+    if (m.type == engine::LogType::Error && !AboutAbsentScreen(m.text)) ++run.errors;
   // Scenes that hold something (the engine keeps an empty placeholder scene around).
   for (auto* s : eng.scenes().loadedScenes())
     if (s->rootCount() > 0) run.loadedScenes.push_back(s->name());
