@@ -5,6 +5,8 @@
 #include "_Game/Level/Inventory.h"
 #include "_Game/Level/Portal.h"
 #include "_Game/Player/PlayerCharacter.h"
+#include "_Game/Quests/QuestLog.h"
+#include "_Game/Shops/ShopPrices.h"
 #include "_Game/Squads/Squad.h"
 #include "core/CoroutineService.h"
 #include "engine/core/Debug.h"
@@ -35,6 +37,8 @@ GM_REGISTER(LevelController, "Gravelmarch.LevelController") {
   t.Field("PlayerCharacter", &LevelController::PlayerCharacter);
   t.Field("Currency", &LevelController::Currency);
   t.Field("Inventory", &LevelController::Inventory);
+  t.Field("ShopPrices", &LevelController::ShopPrices);
+  t.Field("QuestLog", &LevelController::QuestLog);
   t.Field("_loadInventoryFromSave", &LevelController::_loadInventoryFromSave);
   t.Field("Portal", &LevelController::Portal);
   t.Field("_resetSaveAtLevelEnd", &LevelController::_resetSaveAtLevelEnd);

@@ -13,6 +13,8 @@ namespace Gravelmarch {
 
 class PlayerCharacter;
 class Inventory;
+class ShopPrices;
+class QuestLog;
 class Portal;
 
 // The root of a loaded level scene and its single access point to the level's parts. The
@@ -33,6 +35,8 @@ class LevelController : public CorvalleTools::LoaderManager::SceneContent {
   engine::Ref<Gravelmarch::PlayerCharacter> PlayerCharacter;
   engine::Ref<Gravelmarch::Currency> Currency;
   engine::Ref<Gravelmarch::Inventory> Inventory;
+  engine::Ref<Gravelmarch::ShopPrices> ShopPrices;
+  engine::Ref<Gravelmarch::QuestLog> QuestLog;
   bool _loadInventoryFromSave = false;
   engine::Ref<Gravelmarch::Portal> Portal;
   bool _resetSaveAtLevelEnd = false;
