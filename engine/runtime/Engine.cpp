@@ -91,6 +91,7 @@ void Engine::Step(double dt) {
   update_.ForEach([](Behaviour* b) { Guard(*b, "Update", [b] { b->Update(); }); });
   routines_->RunFrameWaits();
   lateUpdate_.ForEach([](Behaviour* b) { Guard(*b, "LateUpdate", [b] { b->LateUpdate(); }); });
+  ForEachModule([](EngineModule& m) { m.PreRender(); });
   ForEachModule([](EngineModule& m) { m.Render(); });
   routines_->RunEndOfFrameWaits();
   ProcessDestroys();
@@ -248,6 +249,7 @@ GameObject* Engine::NewGameObject(std::string name, Scene& scene, Transform* par
   } else {
     go->scene_->roots_.push_back(go->transform_);
   }
+  go->transform_->MarkHierarchyChanged();
   ActivateTrees({go});
   return go;
 }

@@ -108,6 +108,11 @@ void RectTransform::SetLayoutValue(Vector2 Layout::*member, Vector2 v) {
   Apply(l);
 }
 
+void RectTransform::SetAnchorsSizeAndPosition(Vector2 anchorMin, Vector2 anchorMax, Vector2 sizeDelta,
+                                              Vector2 anchoredPosition) {
+  Apply({anchorMin, anchorMax, pivot_, sizeDelta, anchoredPosition});
+}
+
 void RectTransform::SetAnchorMin(Vector2 v) { SetLayoutValue(&Layout::anchorMin, v); }
 
 void RectTransform::SetAnchorMax(Vector2 v) { SetLayoutValue(&Layout::anchorMax, v); }
@@ -148,6 +153,7 @@ void RectTransform::ParentRectChanged(const Rect& oldParent, const Rect& newPare
 void RectTransform::AfterRectChange(const Rect& before, const Rect& now) {
   laidOut_ = now;
   if (now == before) return;
+  ++rectVersion_;
   // Children first, so a handler here sees the whole subtree laid out.
   std::vector<Ref<RectTransform>> kids;
   for (Transform* c : children())

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/core/Debug.h"
 #include "engine/services/audio/AudioSource.h"
@@ -17,7 +19,25 @@ constexpr double kLeadSeconds = 0.08;  // audio kept queued ahead of playback
 
 }  // namespace
 
+namespace {
+
+// Without a sound card or a sound server every SDL driver fails, some of them noisily on the
+// terminal: tell that case apart before trying.
+bool MayHaveSound() {
+  if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) return true;
+  if (std::filesystem::exists("/dev/snd")) return true;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  return runtime && (std::filesystem::exists(std::string(runtime) + "/pulse/native") ||
+                     std::filesystem::exists(std::string(runtime) + "/pipewire-0"));
+}
+
+}  // namespace
+
 std::unique_ptr<SdlMixer> SdlMixer::Open(std::string assetsRoot, std::string& error) {
+  if (!MayHaveSound()) {
+    error = "no sound device";
+    return nullptr;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = std::string("no audio: ") + SDL_GetError();
     return nullptr;
