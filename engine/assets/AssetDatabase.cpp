@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Debug.h"
 #include "engine/object/GameObject.h"
@@ -31,11 +29,7 @@ Json AssetDatabase::ReadJson(std::string_view path) const {
   const std::string full = FullPath(path);
   // Paths come from our own data, but never let one climb out of the assets root.
   if (std::string(path).find("..") != std::string::npos) throw DataError(full, "/", "a path inside the assets folder");
-  std::ifstream in(full, std::ios::binary);
-  if (!in) throw DataError(full, "/", "an existing, readable file");
-  std::stringstream buf;
-  buf << in.rdbuf();
-  return ParseJson(buf.str(), full);
+  return ReadJsonFile(full);
 }
 
 Object* AssetDatabase::Load(std::string_view path) {

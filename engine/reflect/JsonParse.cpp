@@ -1,5 +1,7 @@
 #include "engine/reflect/JsonParse.h"
 
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "engine/reflect/DataError.h"
@@ -88,6 +90,14 @@ Json ParseJson(std::string_view text, const std::string& file, JsonFormat format
   const auto input = format == JsonFormat::Cbor ? Json::input_format_t::cbor : Json::input_format_t::json;
   Json::sax_parse(text.begin(), text.end(), &builder, input);
   return root;
+}
+
+Json ReadJsonFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  if (in) text << in.rdbuf();
+  if (!in || in.bad()) throw DataError(path, "/", "an existing, readable file");
+  return ParseJson(text.str(), path);
 }
 
 }  // namespace engine

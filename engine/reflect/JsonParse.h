@@ -16,5 +16,7 @@ enum class JsonFormat { Text, Cbor };
 // nesting deeper than kMaxJsonDepth) throws a DataError naming the file and the JSON path
 // reached, e.g. "remote-config.json: at /configs/speed: expected valid JSON (...)".
 Json ParseJson(std::string_view text, const std::string& file, JsonFormat format = JsonFormat::Text);
+// The same for the file at `path`; one that cannot be read is a DataError too.
+Json ReadJsonFile(const std::string& path);
 
 }  // namespace engine

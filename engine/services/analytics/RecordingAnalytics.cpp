@@ -1,8 +1,6 @@
 #include "engine/services/analytics/RecordingAnalytics.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Debug.h"
 #include "engine/reflect/JsonParse.h"
@@ -21,10 +19,7 @@ void RecordingAnalytics::LoadConfigFile() {
     return;
   }
   try {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    Json j = ParseJson(text.str(), path.string());
+    Json j = ReadJsonFile(path.string());
     if (auto it = j.find("readyAfterSeconds"); it != j.end()) {
       if (it->is_number() && it->get<double>() >= 0) readyDelay_ = it->get<double>();
       else readyDelay_.reset();
