@@ -58,6 +58,8 @@ class LevelController : public CorvalleTools::LoaderManager::SceneContent {
   void InitializeCurrency();
   void InitializeRoster();
   void InitializePortal();
+  // A quest below the saved index opens the portal on completion.
+  bool PortalQuestBehind(int savedIndex) const;
   void OnMetalChanged(const Gravelmarch::Currency::EventData& data);
   void OnAllyDied(const std::shared_ptr<ItemRobot>& entry);
   void OnPortalOpened();

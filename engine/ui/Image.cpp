@@ -9,7 +9,7 @@ namespace engine {
 
 GM_REGISTER(Image, "Image") {
   t.Field("sprite", &Image::sprite);
-  t.Field("type", &Image::type);
+  t.Field("imageType", &Image::type);  // "type" names the component in data files
   t.Field("fillMethod", &Image::fillMethod);
   t.Field("fillOrigin", &Image::fillOrigin);
   t.Field("fillClockwise", &Image::fillClockwise);
