@@ -6,6 +6,7 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Gradient.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Types.h"
 
 // JSON forms of the maths types. Writers produce ordered objects so members keep the order
@@ -30,6 +31,7 @@ nlohmann::ordered_json ToJson(const AnimationCurve& curve);
 nlohmann::ordered_json ToJson(const GradientColorKey& k);
 nlohmann::ordered_json ToJson(const GradientAlphaKey& k);
 nlohmann::ordered_json ToJson(const Gradient& g);
+nlohmann::ordered_json ToJson(const Rect& r);  // x, y, width, height
 
 #define ENGINE_MATH_FROM_JSON(Type)                                                   \
   bool FromJson(const nlohmann::json& j, Type& out, std::string& expected);          \
@@ -46,6 +48,7 @@ ENGINE_MATH_FROM_JSON(AnimationCurve)
 ENGINE_MATH_FROM_JSON(GradientColorKey)
 ENGINE_MATH_FROM_JSON(GradientAlphaKey)
 ENGINE_MATH_FROM_JSON(Gradient)
+ENGINE_MATH_FROM_JSON(Rect)
 #undef ENGINE_MATH_FROM_JSON
 
 // A float as JSON: the shortest decimal that reads back to f, or a string for non-finite values.
