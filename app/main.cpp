@@ -3,30 +3,50 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <algorithm>
 
 #include "core/BeforeFirstScene.h"
 #include "engine/core/Debug.h"
 #include "engine/math/Random.h"
 #include "engine/reflect/DataError.h"
+#include "engine/render/gl/DesktopWindow.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/Application.h"
 #include "framework/LoaderManager/LoaderManager.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"Gravelmarch: lead a squad of robots through turn-based fights."};
   bool headless = false;
+  bool window = false;
+  std::string screenshot;
   std::optional<long long> frames;
   std::optional<double> seconds;
   std::string dataDir, assetsDir;
   std::optional<int> seed;
   cli.add_flag("--headless", headless, "Run without a window, on the simulated clock");
+  cli.add_flag("--window", window, "Open the window or fail (exit code 2) instead of running headless");
+  cli.add_option("--screenshot", screenshot, "After the last frame, write the next one to this PNG file");
   cli.add_option("--frames", frames, "Number of frames to step, then quit")->check(CLI::NonNegativeNumber);
   cli.add_option("--seconds", seconds, "Seconds of simulated time to step, then quit")->check(CLI::NonNegativeNumber);
   cli.add_option("--data-dir", dataDir, "Persistent data folder (saves, preferences)");
   cli.add_option("--assets", assetsDir, "Folder of the game's data files");
   cli.add_option("--seed", seed, "Seed of the random generator");
   CLI11_PARSE(cli, argc, argv);
+  if (headless && window) {
+    std::fprintf(stderr, "error: --headless and --window exclude each other\n");
+    return 2;
+  }
+  if (!screenshot.empty()) {
+    const auto folder = std::filesystem::absolute(screenshot).parent_path();
+    if (!std::filesystem::is_directory(folder)) {
+      std::fprintf(stderr, "error: cannot write the screenshot \"%s\": no folder %s\n", screenshot.c_str(),
+                   folder.string().c_str());
+      return 2;
+    }
+  }
 
   if (!dataDir.empty()) setenv("GRAVELMARCH_DATA_DIR", dataDir.c_str(), 1);
   engine::EngineConfig config;
@@ -61,12 +81,57 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "error: %s\n", e.what());
     return 2;
   }
-  (void)headless;  // the window backend arrives later; every run is headless for now
+  std::unique_ptr<engine::DesktopWindow> desktop;
+  if (!headless) {
+    std::string why;
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) why = "no display (DISPLAY and WAYLAND_DISPLAY are unset)";
+    else desktop = engine::DesktopWindow::Open(eng, {}, why);
+    if (!desktop) {
+      if (window) {
+        std::fprintf(stderr, "error: cannot open the window: %s\n", why.c_str());
+        return 2;
+      }
+      std::fprintf(stderr, "window: %s; running headless\n", why.c_str());
+    }
+  }
+  if (!screenshot.empty() && !desktop) {
+    std::fprintf(stderr, "error: --screenshot needs the window\n");
+    return 2;
+  }
+
   constexpr double kDt = 1.0 / 60.0;
   long long frameLimit = frames ? *frames : -1;
   if (seconds) frameLimit = static_cast<long long>(*seconds / kDt + 0.5);
-  if (frameLimit < 0) frameLimit = 600;
-  for (long long i = 0; i < frameLimit && !eng.quitRequested() && !fatal; ++i) eng.Step(kDt);
+  if (frameLimit < 0 && !desktop) frameLimit = 600;  // a window runs until it is closed
+  if (!desktop) {
+    for (long long i = 0; i < frameLimit && !eng.quitRequested() && !fatal; ++i) eng.Step(kDt);
+  } else {
+    // Real time, capped so a stall (a dragged window, a breakpoint) never makes a huge step.
+    constexpr double kMaxDt = 0.1;
+    double elapsed = 0.0;
+    desktop->TakeFrameTime();
+    auto frame = [&] {
+      desktop->PumpEvents();
+      const double dt = std::min(desktop->TakeFrameTime(), kMaxDt);
+      elapsed += dt;
+      eng.Step(dt);
+      desktop->Pace(engine::Application::targetFrameRate());
+    };
+    for (long long i = 0; !eng.quitRequested() && !desktop->closed() && !fatal; ++i) {
+      if (frames && i >= *frames) break;
+      if (seconds && elapsed >= *seconds) break;
+      frame();
+    }
+    if (!screenshot.empty() && !fatal) {
+      desktop->RequestScreenshot();
+      frame();
+      std::string why;
+      if (!desktop->SaveScreenshot(screenshot, why)) {
+        std::fprintf(stderr, "error: %s\n", why.c_str());
+        return 1;
+      }
+    }
+  }
   engine::Debug::MessageReceived().Unsubscribe(token);
   if (fatal) {
     std::fprintf(stderr, "error: %s\n", fatalText.c_str());

@@ -39,15 +39,17 @@ std::string FileConfiguration::GetFilePath() const {
 }
 
 namespace {
+// A name or extension is one path part: it may hold dots ("a..b"), but it must not be the
+// parent folder, hold a separator or be rooted.
 bool Escapes(const std::string& part) {
-  return part.find('/') != std::string::npos || part.find('\\') != std::string::npos ||
-         part.find("..") != std::string::npos;
+  return part == ".." || part.find('/') != std::string::npos || part.find('\\') != std::string::npos ||
+         fs::path(part).has_root_path();
 }
 }  // namespace
 
 std::string FileConfiguration::UnsafeNameReason() const {
-  if (Escapes(fileName)) return "file name \"" + fileName + "\" holds a path separator or \"..\"";
-  if (Escapes(fileExtension)) return "file extension \"" + fileExtension + "\" holds a path separator or \"..\"";
+  if (Escapes(fileName)) return "file name \"" + fileName + "\" is \"..\" or holds a path separator";
+  if (Escapes(fileExtension)) return "file extension \"" + fileExtension + "\" is \"..\" or holds a path separator";
   return {};
 }
 

@@ -16,15 +16,7 @@ GM_REGISTER(Pool::PrewarmPoolData, "CorvalleTools.Core.Pool.PrewarmPoolData") {
 
 GM_REGISTER(Pool, "CorvalleTools.Core.Pool") { t.Field("_prewarmPoolDatas", &Pool::_prewarmPoolDatas); }
 
-void Pool::Awake() {
-  instance_ = this;
-  if (resetScheduled_) return;
-  resetScheduled_ = true;
-  engine::Engine::AtTeardown([] {
-    instance_.Reset();
-    resetScheduled_ = false;
-  });
-}
+void Pool::Awake() { Registered::Set(this); }
 
 void Pool::Start() {
   const std::vector<PrewarmPoolData> entries = _prewarmPoolDatas;
@@ -47,7 +39,8 @@ Pool::PoolData& Pool::CreatePool(engine::GameObject& prefab) {
   data.Prefab = &prefab;
   data.Parent = holder->transform();
   holder->SetName("Pool " + data.Name);
-  _prefabByNames[prefab.name()] = &prefab;
+  // By the form the instances are named with, so that Remove(instance) finds it.
+  _prefabByNames[data.Name] = &prefab;
   return _pools.emplace(prefab.id(), std::move(data)).first->second;
 }
 
@@ -88,9 +81,7 @@ engine::GameObject* Pool::CreateInternal(engine::GameObject& prefab, Placing pla
     }
     instance->SetActive(true);
   } else {
-    const int index = pool.NextIndex();
-    instance = engine::Instantiate(prefab, placing == Placing::Parent ? parent : pool.Parent.get());
-    instance->SetName(engine::Format("{0} |{1}", pool.Name, index));
+    instance = NewInstance(pool, placing == Placing::Parent ? parent : pool.Parent.get());
     // Placed only after the copy's enable hooks ran, as a reused instance is.
     if (placing == Placing::World) {
       instance->transform()->SetPosition(position);
@@ -101,6 +92,13 @@ engine::GameObject* Pool::CreateInternal(engine::GameObject& prefab, Placing pla
   // A return scheduled during the previous life must not take this one back.
   CancelPendingRemoves(instance->id());
   pool.Alive.emplace_back(instance);
+  return instance;
+}
+
+engine::GameObject* Pool::NewInstance(PoolData& pool, engine::Transform* parent) {
+  const int number = pool.NextNumber++;
+  engine::GameObject* instance = engine::Instantiate(*pool.Prefab, parent);
+  instance->SetName(engine::Format("{0} |{1}", pool.Name, number));
   return instance;
 }
 
@@ -156,9 +154,7 @@ void Pool::CancelPendingRemoves(engine::ObjectId instance) {
 void Pool::PrewarmPool(engine::GameObject& prefab, int count) {
   PoolData& pool = PoolOf(prefab);
   while (pool.NextIndex() < count) {
-    const int index = pool.NextIndex();
-    engine::GameObject* instance = engine::Instantiate(prefab, pool.Parent.get());
-    instance->SetName(engine::Format("{0} |{1}", prefab.name(), index));
+    engine::GameObject* instance = NewInstance(pool, pool.Parent.get());
     pool.Destroyed.emplace_back(instance);
     instance->SetActive(false);
   }

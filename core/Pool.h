@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/TeardownInstance.h"
 #include "engine/math/Types.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
@@ -28,8 +29,11 @@ class Pool : public engine::Behaviour {
     engine::Ref<engine::Transform> Parent;                   // holder of new instances
 
     bool CanRecycle() const { return !Destroyed.empty(); }
-    // Running number of the next new instance.
+    // Instances held, queued or handed out.
     int NextIndex() const { return static_cast<int>(Destroyed.size() + Alive.size()); }
+    // Running number of the next new instance. It never goes down, not even when queued
+    // instances destroyed elsewhere are dropped, so live instances keep distinct names.
+    int NextNumber = 0;
   };
 
   struct PrewarmPoolData {
@@ -40,8 +44,8 @@ class Pool : public engine::Behaviour {
   };
 
   // The pool component; none once its object is gone.
-  static Pool* Instance() { return instance_.get(); }
-  static bool Exists() { return static_cast<bool>(instance_); }
+  static Pool* Instance() { return Registered::Get(); }
+  static bool Exists() { return Registered::Exists(); }
 
   std::vector<PrewarmPoolData> _prewarmPoolDatas;
 
@@ -70,6 +74,7 @@ class Pool : public engine::Behaviour {
   // Null when the template has no pool.
   const PoolData* GetPoolData(const engine::GameObject& prefab) const;
   // "Spark |3" -> "Spark": the part before the first "|" without the blank before it.
+  // Instances of a template whose name holds "|" are named, and found, by the pool's Name.
   static std::string GetPrefabName(const std::string& name);
 
  private:
@@ -77,6 +82,8 @@ class Pool : public engine::Behaviour {
   engine::GameObject* CreateInternal(engine::GameObject& prefab, Placing placing, engine::Vector3 position,
                                      engine::Quaternion rotation, engine::Transform* parent);
   PoolData& PoolOf(engine::GameObject& prefab);
+  // A new instance under `parent`, named with the pool's next running number.
+  engine::GameObject* NewInstance(PoolData& pool, engine::Transform* parent);
   bool GiveBack(PoolData& pool, engine::GameObject& instance);
   void CancelPendingRemoves(engine::ObjectId instance);
   engine::Routine RemoveAfter(engine::Ref<engine::GameObject> instance, double seconds);
@@ -85,8 +92,7 @@ class Pool : public engine::Behaviour {
   std::map<std::string, engine::Ref<engine::GameObject>, std::less<>> _prefabByNames;
   std::unordered_map<engine::ObjectId, std::vector<engine::RoutineHandle>> pendingRemoves_;  // by instance
 
-  static inline engine::Ref<Pool> instance_;
-  static inline bool resetScheduled_ = false;
+  using Registered = TeardownInstance<Pool>;
 };
 
 }  // namespace CorvalleTools::Core

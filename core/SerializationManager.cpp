@@ -170,6 +170,7 @@ bool SerializationManager::OverwriteFromJson(engine::Object& object, const std::
 }
 
 bool SerializationManager::OverwriteFrom(engine::Object& object, const std::string& filePath, bool binary) {
+  engine::RemoveInterruptedWrite(filePath);
   std::error_code ec;
   if (!fs::exists(filePath, ec)) return false;
   std::string text;

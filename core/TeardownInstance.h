@@ -10,6 +10,8 @@ template <class T>
 class TeardownInstance {
  public:
   static T* Get() { return ref_.get(); }
+  static bool Exists() { return static_cast<bool>(ref_); }
+  static bool Is(const T* instance) { return ref_.get() == instance; }
   static void Set(T* instance) {
     ref_ = instance;
     if (scheduled_) return;
@@ -18,6 +20,10 @@ class TeardownInstance {
       ref_.Reset();
       scheduled_ = false;
     });
+  }
+  // For a component going away: forgotten only when it is the registered one.
+  static void Forget(const T* instance) {
+    if (Is(instance)) ref_.Reset();
   }
 
  private:

@@ -1,6 +1,7 @@
 #include "framework/ObjectPooler.h"
 
 #include <algorithm>
+#include <memory>
 #include <unordered_map>
 
 #include "engine/core/Debug.h"
@@ -16,7 +17,9 @@ GM_REGISTER(ObjectPooler, "CorvalleTools.Core.ObjectPooler") {}
 
 struct ObjectPooler::Shared {
   engine::Ref<ObjectPooler> instance;
-  std::vector<PoolEntry> pools;  // in registration order
+  // In registration order. Entries stay at one address: a copy being made may create
+  // another pool while its own entry is in use.
+  std::vector<std::unique_ptr<PoolEntry>> pools;
   std::unordered_map<engine::ObjectId, engine::RoutineHandle> pending;
 };
 
@@ -44,7 +47,7 @@ void ObjectPooler::OnDestroy() {
 
 ObjectPooler::PoolEntry* ObjectPooler::Find(const engine::GameObject& prefab) {
   for (auto& p : S().pools)
-    if (p.prefab.get() == &prefab) return &p;
+    if (p->prefab.get() == &prefab) return p.get();
   return nullptr;
 }
 
@@ -52,9 +55,9 @@ bool ObjectPooler::HasPool(const engine::GameObject& prefab) { return Find(prefa
 
 void ObjectPooler::CreatePool(engine::GameObject& prefab) {
   if (Find(prefab)) return;
-  PoolEntry entry;
-  entry.prefab = &prefab;
-  entry.container = engine::GameObject::Create(prefab.name(), Instance()->transform());
+  auto entry = std::make_unique<PoolEntry>();
+  entry->prefab = &prefab;
+  entry->container = engine::GameObject::Create(prefab.name(), Instance()->transform());
   S().pools.push_back(std::move(entry));
 }
 
@@ -78,10 +81,9 @@ engine::GameObject* ObjectPooler::NewIdleCopy(PoolEntry& pool) {
 void ObjectPooler::SetPoolSize(engine::GameObject& prefab, int size) {
   if (Find(prefab)) return;
   CreatePool(prefab);
-  for (int i = 0; i < size; ++i) {
-    PoolEntry& pool = *Find(prefab);
-    if (engine::GameObject* copy = NewIdleCopy(pool)) Find(prefab)->idle.emplace_back(copy);
-  }
+  PoolEntry& pool = *Find(prefab);
+  for (int i = 0; i < size; ++i)
+    if (engine::GameObject* copy = NewIdleCopy(pool)) pool.idle.emplace_back(copy);
 }
 
 engine::GameObject* ObjectPooler::Instantiate(engine::GameObject& prefab, engine::Transform* parent) {
@@ -99,7 +101,6 @@ engine::GameObject* ObjectPooler::Instantiate(engine::GameObject& prefab, engine
   }
   if (!copy) copy = NewIdleCopy(*pool);
   if (!copy) return nullptr;
-  pool = Find(prefab);
   pool->inUse.emplace_back(copy);
   copy->transform()->SetPosition(position);
   copy->transform()->SetRotation(rotation);
@@ -118,18 +119,20 @@ void ObjectPooler::Destroy(engine::GameObject* obj) {
     if (ObjectPooler* pooler = s.instance.get()) pooler->StopRoutine(it->second);
     s.pending.erase(it);
   }
+  // Only handed-out copies come back; anything else, an idle copy included, is not the
+  // pooler's to keep.
   for (auto& pool : s.pools) {
-    auto it = std::find(pool.inUse.begin(), pool.inUse.end(), obj);
-    if (it != pool.inUse.end()) {
-      pool.inUse.erase(it);
-      pool.idle.emplace_back(obj);
+    auto it = std::find(pool->inUse.begin(), pool->inUse.end(), obj);
+    if (it != pool->inUse.end()) {
+      pool->inUse.erase(it);
+      pool->idle.emplace_back(obj);
       obj->SetActive(false);
-      if (pool.container) obj->transform()->SetParent(pool.container->transform(), true);
+      if (pool->container) obj->transform()->SetParent(pool->container->transform(), true);
       return;
     }
-    // Already returned: nothing to do.
-    if (std::find(pool.idle.begin(), pool.idle.end(), obj) != pool.idle.end()) return;
   }
+  // An idle copy being destroyed must not be handed out before the end of the frame.
+  for (auto& pool : s.pools) std::erase(pool->idle, obj);
   engine::Debug::LogError(obj->name() + " prefab not found, destroying");
   engine::Object::Destroy(obj);
 }
@@ -167,7 +170,7 @@ void ObjectPooler::ReleasePoolObjects(engine::GameObject& prefab) {
 
 void ObjectPooler::ReleaseAllPoolsObjects() {
   std::vector<engine::Ref<engine::GameObject>> prefabs;
-  for (auto& p : S().pools) prefabs.push_back(p.prefab);
+  for (auto& p : S().pools) prefabs.push_back(p->prefab);
   for (auto& p : prefabs)
     if (p) ReleasePoolObjects(*p);
 }

@@ -40,7 +40,7 @@ class ObjectPooler : public engine::Behaviour {
     return copy ? copy->GetComponent<T>() : nullptr;
   }
 
-  // Returns the copy now. An idle copy stays as it is.
+  // Returns a handed-out copy now; any other object is logged and destroyed.
   static void Destroy(engine::GameObject* obj);
   // Returns it after `t` seconds of game time; a second request replaces the first.
   static void Destroy(engine::GameObject* obj, float t);

@@ -30,6 +30,12 @@ bool SerializedDate::TryParse(const std::string& text, DateTime& out) {
   local.tm_isdst = -1;
   std::time_t t = std::mktime(&local);
   if (t == static_cast<std::time_t>(-1)) return false;
+  // The clock counts in fine ticks: a far year ("12/31/9999") does not fit it.
+  using std::chrono::duration_cast;
+  using std::chrono::seconds;
+  if (t > duration_cast<seconds>(DateTime::duration::max()).count() ||
+      t < duration_cast<seconds>(DateTime::duration::min()).count())
+    return false;
   out = std::chrono::system_clock::from_time_t(t);
   return true;
 }

@@ -11,6 +11,7 @@
 #include "_Game/Squads/Squad.h"
 #include "_Game/Tools/DelayedCall.h"
 #include "engine/runtime/Engine.h"
+#include "engine/services/ResetAtTeardown.h"
 #include "motion/QxTools/List.h"
 
 namespace Gravelmarch {
@@ -24,24 +25,21 @@ GM_REGISTER(CombatManager, "Gravelmarch.CombatManager") {
 Squad* CombatManager::AttackingSquad() const { return _attackingSquad.get(); }
 Squad* CombatManager::DefendingSquad() const { return _defendingSquad.get(); }
 
+// An engine torn down mid-fight must not leave the next one refusing fights.
+static engine::ResetAtTeardown inCombatReset([] { CombatManager::InCombat = false; });
+
 void CombatManager::Awake() {
-  instance_ = this;
-  if (resetScheduled_) return;
-  resetScheduled_ = true;
-  engine::Engine::AtTeardown([] {
-    instance_.Reset();
-    InCombat = false;
-    resetScheduled_ = false;
-  });
+  Registered::Set(this);
+  inCombatReset.Arm();
 }
 
 void CombatManager::OnDestroy() {
-  if (instance_.get() != this) return;
+  if (!Registered::Is(this)) return;
   StopRoutine(_looper);
   CancelCall(_targetsCall);
   Unsubscribe();
   InCombat = false;
-  instance_.Reset();
+  Registered::Forget(this);
 }
 
 PlayerCharacter* CombatManager::playerCharacter() {

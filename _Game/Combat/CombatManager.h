@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "core/TeardownInstance.h"
 #include "_Game/Combat/TargeterView.h"
 #include "_Game/Robots/Factions.h"
 #include "engine/core/Event.h"
@@ -28,8 +29,8 @@ class CombatManager : public engine::Behaviour {
   // the manager's destruction, so a level unloaded mid-fight does not refuse later fights.
   static inline bool InCombat = false;
 
-  static CombatManager* Instance() { return instance_.get(); }
-  static bool Exists() { return static_cast<bool>(instance_); }
+  static CombatManager* Instance() { return Registered::Get(); }
+  static bool Exists() { return Registered::Exists(); }
 
   bool _showTargetView = false;
   engine::Ref<TargeterView> _targeterViewPlayer;
@@ -72,8 +73,7 @@ class CombatManager : public engine::Behaviour {
   engine::EventToken _attackerDestroyed = 0, _attackerDied = 0, _defenderDestroyed = 0, _defenderDied = 0;
   bool _endRaised = true;
 
-  static inline engine::Ref<CombatManager> instance_;
-  static inline bool resetScheduled_ = false;
+  using Registered = CorvalleTools::Core::TeardownInstance<CombatManager>;
 };
 
 }  // namespace Gravelmarch

@@ -4,7 +4,6 @@
 #include "_Game/Level/Inventory.h"
 #include "_Game/Player/PlayerCharacter.h"
 #include "engine/object/GameObject.h"
-#include "engine/runtime/Engine.h"
 
 namespace Gravelmarch {
 
@@ -16,18 +15,10 @@ GM_REGISTER(LevelController, "Gravelmarch.LevelController") {
 
 void LevelController::Awake() {
   // The previous level's controller goes with its whole object.
-  if (LevelController* old = instance_.get(); old && old != this) engine::Object::Destroy(old->gameObject());
-  instance_ = this;
-  if (resetScheduled_) return;
-  resetScheduled_ = true;
-  engine::Engine::AtTeardown([] {
-    instance_.Reset();
-    resetScheduled_ = false;
-  });
+  if (LevelController* old = Registered::Get(); old && old != this) engine::Object::Destroy(old->gameObject());
+  Registered::Set(this);
 }
 
-void LevelController::OnDestroy() {
-  if (instance_.get() == this) instance_.Reset();
-}
+void LevelController::OnDestroy() { Registered::Forget(this); }
 
 }  // namespace Gravelmarch

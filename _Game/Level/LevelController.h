@@ -1,4 +1,5 @@
 #pragma once
+#include "core/TeardownInstance.h"
 #include "engine/core/Event.h"
 #include "engine/object/Ref.h"
 #include "framework/LoaderManager/SceneContent.h"
@@ -14,8 +15,8 @@ class Inventory;
 class LevelController : public CorvalleTools::LoaderManager::SceneContent {
   GM_OBJECT(LevelController, CorvalleTools::LoaderManager::SceneContent)
  public:
-  static LevelController* Instance() { return instance_.get(); }
-  static bool Exists() { return static_cast<bool>(instance_); }
+  static LevelController* Instance() { return Registered::Get(); }
+  static bool Exists() { return Registered::Exists(); }
 
   engine::Ref<Gravelmarch::PlayerCharacter> PlayerCharacter;
   engine::Ref<Gravelmarch::Currency> Currency;
@@ -27,8 +28,7 @@ class LevelController : public CorvalleTools::LoaderManager::SceneContent {
   void OnDestroy() override;
 
  private:
-  static inline engine::Ref<LevelController> instance_;
-  static inline bool resetScheduled_ = false;
+  using Registered = CorvalleTools::Core::TeardownInstance<LevelController>;
 };
 
 }  // namespace Gravelmarch

@@ -11,26 +11,17 @@ namespace Gravelmarch {
 GM_REGISTER(PrefabManager, "Gravelmarch.PrefabManager") { t.Field("_robots", &PrefabManager::_robots); }
 
 void PrefabManager::Awake() {
-  if (PrefabManager* existing = instance_.get(); existing && existing != this) {
+  if (PrefabManager* existing = Registered::Get(); existing && existing != this) {
     engine::Object::Destroy(gameObject());
     return;
   }
-  instance_ = this;
-  if (!resetScheduled_) {
-    resetScheduled_ = true;
-    engine::Engine::AtTeardown([] {
-      instance_.Reset();
-      resetScheduled_ = false;
-    });
-  }
+  Registered::Set(this);
   engine::Engine::Get().scenes().DontDestroyOnLoad(*gameObject());
   for (const engine::Ref<engine::GameObject>& r : _robots)
     if (engine::GameObject* go = r.get()) Register(*go);
 }
 
-void PrefabManager::OnDestroy() {
-  if (instance_.get() == this) instance_.Reset();
-}
+void PrefabManager::OnDestroy() { Registered::Forget(this); }
 
 void PrefabManager::Register(engine::GameObject& robotTemplate) {
   const Robot* robot = robotTemplate.GetComponent<Robot>();

@@ -2,6 +2,7 @@
 #include <map>
 #include <vector>
 
+#include "core/TeardownInstance.h"
 #include "_Game/Robots/Factions.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
@@ -14,8 +15,8 @@ namespace Gravelmarch {
 class PrefabManager : public engine::Behaviour {
   GM_OBJECT(PrefabManager, engine::Behaviour)
  public:
-  static PrefabManager* Instance() { return instance_.get(); }
-  static bool Exists() { return static_cast<bool>(instance_); }
+  static PrefabManager* Instance() { return Registered::Get(); }
+  static bool Exists() { return Registered::Exists(); }
 
   // Robot templates: objects whose root carries a Robot with its faction and type.
   std::vector<engine::Ref<engine::GameObject>> _robots;
@@ -32,8 +33,7 @@ class PrefabManager : public engine::Behaviour {
   std::map<Robots, engine::Ref<engine::GameObject>> _allies;
   std::map<Robots, engine::Ref<engine::GameObject>> _enemies;
 
-  static inline engine::Ref<PrefabManager> instance_;
-  static inline bool resetScheduled_ = false;
+  using Registered = CorvalleTools::Core::TeardownInstance<PrefabManager>;
 };
 
 }  // namespace Gravelmarch

@@ -1,19 +1,9 @@
 #include "_Game/Player/MoveReference.h"
 
-#include "engine/runtime/Engine.h"
-
 namespace Gravelmarch {
 
 GM_REGISTER(MoveReference, "Gravelmarch.MoveReference") {}
 
-void MoveReference::Awake() {
-  instance_ = this;
-  if (resetScheduled_) return;
-  resetScheduled_ = true;
-  engine::Engine::AtTeardown([] {
-    instance_.Reset();
-    resetScheduled_ = false;
-  });
-}
+void MoveReference::Awake() { Registered::Set(this); }
 
 }  // namespace Gravelmarch

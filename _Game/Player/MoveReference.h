@@ -1,4 +1,5 @@
 #pragma once
+#include "core/TeardownInstance.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 
@@ -9,13 +10,12 @@ namespace Gravelmarch {
 class MoveReference : public engine::Behaviour {
   GM_OBJECT(MoveReference, engine::Behaviour)
  public:
-  static MoveReference* Instance() { return instance_.get(); }
+  static MoveReference* Instance() { return Registered::Get(); }
 
   void Awake() override;
 
  private:
-  static inline engine::Ref<MoveReference> instance_;
-  static inline bool resetScheduled_ = false;
+  using Registered = CorvalleTools::Core::TeardownInstance<MoveReference>;
 };
 
 }  // namespace Gravelmarch

@@ -28,11 +28,11 @@ void Health::Initialize(float maxHealth, int level) {
       _bar = go->GetComponent<HealthBar>();
     }
   }
-  if (HealthBar* bar = _bar.get()) bar->Setup(transform(), _barOffset, Value / _max, level);
+  if (HealthBar* bar = _bar.get()) bar->Setup(transform(), _barOffset, Percent(), level);
 }
 
 void Health::RefreshBar() {
-  if (HealthBar* bar = _bar.get()) bar->Refresh(Value / _max);
+  if (HealthBar* bar = _bar.get()) bar->Refresh(Percent());
 }
 
 void Health::Damage(float damage) {
@@ -65,7 +65,7 @@ engine::Routine Health::Regenerating(float delay, std::function<void()> onEnd) {
   co_await engine::WaitForSeconds(delay);
   int checksAtFull = 0;
   while (_isRegenerating) {
-    if (Percent() < 1.f) {
+    if (Value < _max) {
       checksAtFull = 0;
       Value = std::min(Value + _regenerationPercent * _max, _max);
       if (HealthBar* bar = _bar.get()) bar->Refresh(Percent());
@@ -89,7 +89,7 @@ void Health::HideBar() {
 }
 
 void Health::HideBarIfFull() {
-  if (HealthBar* bar = _bar.get(); bar && bar->IsShowing() && Percent() >= 1.f) bar->HideWhenRefreshed();
+  if (HealthBar* bar = _bar.get(); bar && bar->IsShowing() && Value >= _max) bar->HideWhenRefreshed();
 }
 
 void Health::HealFully() {

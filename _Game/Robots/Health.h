@@ -28,7 +28,8 @@ class Health : public engine::Behaviour {
   engine::Event<float> DamageTaken;
   engine::Event<> Died;
 
-  float Percent() const { return Value / _max; }
+  // 0 when the maximum is not positive (a damaged data asset), never NaN.
+  float Percent() const { return _max > 0.f ? Value / _max : 0.f; }
   float Max() const { return _max; }
   HealthBar* Bar() const { return _bar.get(); }
   bool IsRegenerating() const { return _isRegenerating; }

@@ -16,6 +16,7 @@ GM_REGISTER(SimpleMoveController, "Gravelmarch.SimpleMoveController") {
 }
 
 float SimpleMoveController::SpeedPercent() const {
+  if (_maxSpeed <= 0.f) return 0.f;
   return engine::Mathf::Clamp01(engine::Vec::Magnitude(_lastVelocity) / _maxSpeed);
 }
 

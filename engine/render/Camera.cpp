@@ -19,6 +19,7 @@ GM_REGISTER(Camera, "Camera") {
   t.Field("depth", &Camera::depth);
   t.Field("backgroundColor", &Camera::backgroundColor);
   t.Field("renderType", &Camera::renderType);
+  t.Field("clearFlags", &Camera::clearFlags);
   t.Field("stack", &Camera::stack);
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Ray.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Types.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
@@ -10,6 +11,9 @@
 namespace engine {
 
 enum class CameraRenderType { Base = 0, Overlay = 1 };
+// What a camera clears before drawing: a sky (drawn as the background colour), the
+// background colour, only the depth, or nothing.
+enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
 // A view of the world. Camera space is left-handed like the world: the camera looks down
 // its +Z. Screen points are pixels from the lower left of the screen (z: depth along the
@@ -26,6 +30,9 @@ class Camera : public Behaviour {
   float depth = 0.f;     // draw order among base cameras
   Color backgroundColor{0.19f, 0.3f, 0.47f, 0.f};
   CameraRenderType renderType = CameraRenderType::Base;
+  CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+  // Part of the screen drawn into, over 0..1 from the lower left.
+  Rect rect{0.f, 0.f, 1.f, 1.f};
   // Overlay cameras drawn over this base camera, in order.
   std::vector<Ref<Camera>> stack;
 

@@ -14,6 +14,8 @@ GM_REGISTER(ParticleSystem, "ParticleSystem") {
   t.Field("playOnAwake", &ParticleSystem::playOnAwake);
   t.Field("startLifetime", &ParticleSystem::startLifetime);
   t.Field("startSpeed", &ParticleSystem::startSpeed);
+  t.Field("startSize", &ParticleSystem::startSize);
+  t.Field("startColor", &ParticleSystem::startColor);
   t.Field("rateOverTime", &ParticleSystem::rateOverTime);
   t.Field("maxParticles", &ParticleSystem::maxParticles);
   t.Field("seed", &ParticleSystem::seed);

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/math/RandomGenerator.h"
 #include "engine/math/Types.h"
 #include "engine/object/Behaviour.h"
@@ -23,6 +24,8 @@ class ParticleSystem : public Behaviour {
   bool playOnAwake = true;
   float startLifetime = 5.f;
   float startSpeed = 5.f;
+  float startSize = 1.f;  // side of each particle's camera-facing square
+  Color startColor = Color::white();
   float rateOverTime = 10.f;  // particles per second
   int maxParticles = 1000;
   int seed = 0;  // own random stream, so effects never disturb the shared one

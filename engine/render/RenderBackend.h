@@ -3,16 +3,16 @@
 
 namespace engine {
 
-class Engine;
+struct DrawList;
 
-// What draws a frame of the scene: the window's OpenGL backend, or the null backend of
-// headless runs and tests.
+// What draws a frame: the window's OpenGL backend, or the null backend of headless runs
+// and tests. Backends see only the draw list, never the scene.
 class RenderBackend {
  public:
   virtual ~RenderBackend() = default;
   virtual std::string_view name() const = 0;
-  // One frame: the backend reads the renderers, shapes and UI of the loaded scenes.
-  virtual void RenderFrame(Engine& engine) = 0;
+  virtual void RenderFrame(const DrawList& list) = 0;
+  // The drawing surface in pixels; 0 while it has no area (a minimised window).
   virtual int width() const = 0;
   virtual int height() const = 0;
 };

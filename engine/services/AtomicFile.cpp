@@ -30,9 +30,21 @@ bool WriteAll(int fd, std::string_view data) {
 
 }  // namespace
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents, std::string* error) {
+namespace {
+std::filesystem::path TemporaryOf(const std::filesystem::path& path) {
   std::filesystem::path temp = path;
   temp += ".tmp";
+  return temp;
+}
+}  // namespace
+
+void RemoveInterruptedWrite(const std::filesystem::path& path) {
+  std::error_code ec;
+  std::filesystem::remove(TemporaryOf(path), ec);
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents, std::string* error) {
+  const std::filesystem::path temp = TemporaryOf(path);
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return Fail(error, "cannot create " + temp.string() + ": " + std::strerror(errno));
 

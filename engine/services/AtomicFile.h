@@ -12,4 +12,8 @@ namespace engine {
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents,
                          std::string* error = nullptr);
 
+// Removes the temporary file a write of `path` killed before its rename left behind; the
+// target itself still holds the last complete contents. For readers, before they read.
+void RemoveInterruptedWrite(const std::filesystem::path& path);
+
 }  // namespace engine

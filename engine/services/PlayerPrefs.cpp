@@ -33,7 +33,15 @@ bool FitsInt(const PrefsJson& v) {
   return false;
 }
 
-bool IsStorable(const PrefsJson& v) { return v.is_string() || v.is_number_float() || FitsInt(v); }
+// A float entry must round to a finite float, as SetFloat only stores those. The bound is
+// the first double that rounds to infinity.
+bool FitsFloat(const PrefsJson& v) {
+  if (!v.is_number_float()) return false;
+  const double d = v.get<double>();
+  return std::isfinite(d) && std::fabs(d) < 0x1.ffffffp+127;
+}
+
+bool IsStorable(const PrefsJson& v) { return v.is_string() || FitsFloat(v) || FitsInt(v); }
 
 struct Store {
   bool loaded = false;
@@ -79,6 +87,7 @@ struct Store {
     dirty = false;
     loaded = true;
 
+    RemoveInterruptedWrite(file());
     std::error_code ec;
     if (!fs::exists(file(), ec)) return;
     std::ifstream in(file(), std::ios::binary);

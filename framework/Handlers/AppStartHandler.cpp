@@ -1,6 +1,7 @@
 #include "framework/Handlers/AppStartHandler.h"
 
 #include <chrono>
+#include <limits>
 
 #include "engine/core/Debug.h"
 #include "engine/services/ResetAtTeardown.h"
@@ -26,7 +27,8 @@ void AppStartHandler::Execute() {
   resetDone.Arm();
   engine::Debug::Log("App start");
   if (UserSave* save = SaveMaster::UserSave()) {
-    save->SessionCount += 1;
+    // A damaged or ancient save at the maximum stays there rather than wrapping.
+    if (save->SessionCount < std::numeric_limits<int>::max()) save->SessionCount += 1;
     save->LastTimePlayed.Set(std::chrono::system_clock::now());
     save->Save();
     Haptics::SetUseHaptics(save->GameOptions.HapticsEnabled);

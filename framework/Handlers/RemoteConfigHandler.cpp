@@ -25,6 +25,8 @@ void RemoteConfigHandler::RemoteConfigFetchedEnd() {
 
 bool RemoteConfigHandler::RemoteConfigFetched() { return _remoteConfigFetched; }
 
+RemoteConfigHandler::~RemoteConfigHandler() { *_self = nullptr; }
+
 void RemoteConfigHandler::Execute() {
   engine::Debug::Log("[Framework] Wait for remote config");
   if (_remoteConfigFetched) {
@@ -33,18 +35,20 @@ void RemoteConfigHandler::Execute() {
   }
   _startTime = engine::Time::time();
   if (_waiting.IsRunning()) CoroutineService::Stop(_waiting);
-  auto self = std::static_pointer_cast<RemoteConfigHandler>(shared_from_this());
-  _waiting = CoroutineService::Start(Waiting(self));
+  _waiting = CoroutineService::Start(Waiting(weak_from_this().lock(), _self));
 }
 
-engine::Routine RemoteConfigHandler::Waiting(std::shared_ptr<RemoteConfigHandler> self) {
+engine::Routine RemoteConfigHandler::Waiting([[maybe_unused]] std::shared_ptr<FrameworkHandler> keep,
+                                             std::shared_ptr<RemoteConfigHandler*> self) {
   for (;;) {
-    if (engine::Time::time() - self->_startTime > TIME_OUT) {
-      self->ProcessResultAndContinue(RemoteConfigFetchResult::TimeOut);
+    RemoteConfigHandler* handler = *self;
+    if (!handler) co_return;
+    if (engine::Time::time() - handler->_startTime > TIME_OUT) {
+      handler->ProcessResultAndContinue(RemoteConfigFetchResult::TimeOut);
       co_return;
     }
     if (_remoteConfigFetched) {
-      self->ProcessResultAndContinue(RemoteConfigFetchResult::Success);
+      handler->ProcessResultAndContinue(RemoteConfigFetchResult::Success);
       co_return;
     }
     co_await engine::WaitForSeconds(CHECK_DELAY);

@@ -12,6 +12,11 @@ class RemoteConfigHandler : public FrameworkHandler {
   static constexpr float TIME_OUT = 3.0f;
   static constexpr float CHECK_DELAY = 0.1f;
 
+  RemoteConfigHandler() = default;
+  RemoteConfigHandler(const RemoteConfigHandler&) = delete;
+  RemoteConfigHandler& operator=(const RemoteConfigHandler&) = delete;
+  ~RemoteConfigHandler() override;
+
   void Execute() override;
 
   // Called after each application of remote values; the flag stays set for the run.
@@ -19,11 +24,15 @@ class RemoteConfigHandler : public FrameworkHandler {
   static bool RemoteConfigFetched();
 
  private:
-  static engine::Routine Waiting(std::shared_ptr<RemoteConfigHandler> self);
+  // The wait keeps a shared-owned handler alive; any other handler it reaches through
+  // `self`, which the handler clears when it goes.
+  static engine::Routine Waiting(std::shared_ptr<FrameworkHandler> keep,
+                                 std::shared_ptr<RemoteConfigHandler*> self);
   void ProcessResultAndContinue(RemoteConfigFetchResult result);
 
   float _startTime = 0.f;
   engine::RoutineHandle _waiting;
+  std::shared_ptr<RemoteConfigHandler*> _self = std::make_shared<RemoteConfigHandler*>(this);
 };
 
 }  // namespace CorvalleFramework

@@ -129,3 +129,17 @@ TEST(Health, HealFullyOnlyBelowMaximum) {
   EXPECT_FLOAT_EQ(health->Value, 100.f);
   EXPECT_EQ(health->transform()->childCount(), 1u);
 }
+
+// A maximum of 0 or less (a damaged data asset) reads as empty rather than NaN, and a
+// regeneration on it still ends.
+TEST(Health, NonPositiveMaximumGivesZeroPercent) {
+  engine::Engine eng;
+  for (float max : {0.f, -10.f}) {
+    Health* health = MakeHealth(max);
+    EXPECT_EQ(health->Percent(), 0.f) << max;
+    bool ended = false;
+    health->Regenerate(0.1f, [&] { ended = true; });
+    eng.RunFor(8.0, 0.05);
+    EXPECT_TRUE(ended) << max;
+  }
+}

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include "GameTestKit.h"
 
@@ -112,4 +113,20 @@ TEST(Robot, FacingTurnsTowardTheTargetInFight) {
   r->Targeting->ForceTarget(target);
   eng.RunFor(2.0, 0.01);
   EXPECT_NEAR(engine::Vec::Dot(r->transform()->forward(), engine::Vector3(1.f, 0.f, 0.f)), 1.f, 1e-3);
+}
+
+TEST(Robot, SpeedPercentWithoutMaximumSpeedIsZero) {
+  engine::Engine eng;
+  auto* go = engine::GameObject::Create("Mover");
+  auto* move = go->AddComponent<SimpleMoveController>();
+  auto* target = engine::GameObject::Create("Target");
+  target->transform()->SetPosition(engine::Vector3(0.f, 0.f, 5.f));
+  move->Target = target->transform();
+  for (float max : {0.f, 4.f}) {
+    move->_maxSpeed = max;
+    eng.RunFor(0.2, 0.02);
+    const float percent = move->SpeedPercent();
+    EXPECT_FALSE(std::isnan(percent)) << max;
+    EXPECT_EQ(percent == 0.f, max == 0.f) << max;
+  }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/object/Transform.h"
 #include "engine/runtime/Engine.h"
 
@@ -68,13 +70,19 @@ TEST_F(PoolTest, ObjectWithoutABarInItsNameIsNotFound) {
   EXPECT_TRUE(pool->Remove(*instance, spark)) << "still given back with its template";
 }
 
-TEST_F(PoolTest, TemplateWithABarInItsNameIsGivenBackOnlyWithItsTemplate) {
+TEST_F(PoolTest, TemplateWithABarInItsNameIsFoundByTheNameItsInstancesCarry) {
   auto& odd = Template("A|b");
   auto* instance = pool->Create(odd);
   EXPECT_EQ(instance->name(), "A b |0");
   EXPECT_EQ(pool->GetPoolData(odd)->Name, "A b");
-  EXPECT_FALSE(pool->Remove(*instance));
-  EXPECT_TRUE(pool->Remove(*instance, odd));
+  EXPECT_TRUE(pool->Remove(*instance));
+  pool->PrewarmPool(odd, 2);
+  engine::GameObject* prewarmed = pool->GetPoolData(odd)->Destroyed.back().get();
+  EXPECT_EQ(prewarmed->name(), "A b |1");
+  pool->Create(odd);
+  auto* second = pool->Create(odd);
+  EXPECT_EQ(second, prewarmed);
+  EXPECT_TRUE(pool->Remove(*second));
 }
 
 TEST_F(PoolTest, RemoveWithoutAPoolReturnsFalse) {
@@ -245,6 +253,29 @@ TEST_F(PoolTest, InstanceDestroyedWhileQueuedIsSkipped) {
   engine::Object::Destroy(a);
   eng.Step(0.02);
   EXPECT_EQ(pool->Create(spark), b);
+}
+
+// Dropping queued instances destroyed elsewhere must not reuse the running number of an
+// instance still alive.
+TEST_F(PoolTest, NamesStayUniqueAfterQueuedInstancesAreDestroyedElsewhere) {
+  struct Case {
+    int made, destroyedQueued;
+  } cases[] = {{2, 1}, {3, 2}, {4, 1}};
+  for (const Case& c : cases) {
+    auto& spark = Template("Spark");
+    std::vector<engine::GameObject*> made;
+    for (int i = 0; i < c.made; ++i) made.push_back(pool->Create(spark));
+    for (int i = 0; i < c.destroyedQueued; ++i) {
+      pool->Remove(*made[i]);
+      engine::Object::Destroy(made[i]);
+    }
+    eng.Step(0.02);
+    std::vector<std::string> names;
+    for (int i = c.destroyedQueued; i < c.made; ++i) names.push_back(made[i]->name());
+    for (int i = 0; i < c.made; ++i) names.push_back(pool->Create(spark)->name());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << c.made << "/" << c.destroyedQueued;
+  }
 }
 
 }  // namespace

@@ -158,6 +158,44 @@ TEST_F(SaveDataTest, UnsafeFileNamesAreRefused) {
   EXPECT_FALSE(fs::exists(fs::path(dir.path()).parent_path() / "escape.save"));
 }
 
+TEST_F(SaveDataTest, NamesWithDotsThatStayInTheFolderAreAccepted) {
+  struct Case {
+    const char* name;
+    const char* ext;
+  } cases[] = {{"a..b", "save"}, {"..hidden", "save"}, {"v1...", "save"}, {"ok", "a..b"}, {"...", "save"}};
+  for (auto c : cases) {
+    SCOPED_TRACE(std::string(c.name) + "." + c.ext);
+    save->saveFileConfig().fileName = c.name;
+    save->saveFileConfig().fileExtension = c.ext;
+    save->score = 42;
+    engine::LogCapture cap;
+    EXPECT_TRUE(save->Save());
+    save->score = 0;
+    EXPECT_TRUE(save->Load());
+    EXPECT_EQ(save->score, 42);
+    EXPECT_EQ(cap.Count(engine::LogType::Error), 0);
+    EXPECT_TRUE(fs::exists(fs::path(dir.path()) / (std::string(c.name) + "." + c.ext)));
+  }
+}
+
+// A write killed before its rename leaves "<file>.tmp"; the next load removes it and reads
+// the last complete file (or resets when there is none).
+TEST_F(SaveDataTest, ATemporaryLeftByAKilledWriteIsRemovedAtTheNextLoad) {
+  for (bool withFile : {true, false}) {
+    SCOPED_TRACE(withFile);
+    fs::remove(path);
+    save->score = 5;
+    if (withFile) {
+      ASSERT_TRUE(save->Save());
+    }
+    TempDataDir::Write(path + ".tmp", R"({"score":9)");
+    save->score = 0;
+    EXPECT_EQ(save->Load(), withFile);
+    EXPECT_EQ(save->score, withFile ? 5 : 0);
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
+  }
+}
+
 TEST_F(SaveDataTest, WriteFailureReportsFalseAndKeepsTheOldFile) {
   ASSERT_TRUE(save->Save());
   const std::string before = TempDataDir::Read(path);

@@ -9,6 +9,16 @@ namespace {
 
 using CorvalleTools::Core::ObjectPooler;
 
+// Makes pools of its own when it wakes, as a copy of a pooled template may.
+class PoolMaker : public engine::Behaviour {
+  GM_OBJECT(PoolMaker, engine::Behaviour)
+ public:
+  void Awake() override {
+    for (int i = 0; i < 16; ++i) ObjectPooler::CreatePool(*engine::GameObject::Create("Other"));
+  }
+};
+GM_REGISTER(PoolMaker, "Tests.Framework.PoolMaker") {}
+
 class ObjectPoolerTest : public ::testing::Test {
  protected:
   engine::Engine eng;
@@ -31,7 +41,6 @@ TEST_F(ObjectPoolerTest, ReturnedCopiesAreReusedInReturnOrder) {
   ObjectPooler::Destroy(b);
   ObjectPooler::Destroy(a);
   EXPECT_FALSE(a->activeSelf());
-  ObjectPooler::Destroy(a);  // already idle: nothing
   EXPECT_EQ(ObjectPooler::IdleCount(*prefab), 2);
   EXPECT_EQ(ObjectPooler::Instantiate(*prefab), b);
   EXPECT_EQ(ObjectPooler::Instantiate(*prefab), a);
@@ -71,6 +80,30 @@ TEST_F(ObjectPoolerTest, UnknownAndDestroyedObjects) {
   EXPECT_TRUE(fresh->activeSelf());
   ObjectPooler::CreatePool(*prefab);  // a second creation keeps the first pool
   EXPECT_EQ(ObjectPooler::InUseCount(*prefab), 1);
+}
+
+TEST_F(ObjectPoolerTest, AnIdleCopyGivenBackAgainIsLoggedAndDestroyed) {
+  auto* a = ObjectPooler::Instantiate(*prefab);
+  auto* b = ObjectPooler::Instantiate(*prefab);
+  ObjectPooler::Destroy(a);
+  ObjectPooler::Destroy(b);
+  engine::LogCapture cap;
+  engine::Ref<engine::GameObject> gone = a;
+  ObjectPooler::Destroy(a);
+  EXPECT_TRUE(cap.Contains(a->name() + " prefab not found, destroying"));
+  EXPECT_EQ(ObjectPooler::Instantiate(*prefab), b) << "the destroyed copy is not handed out";
+  eng.Step(0.01);
+  EXPECT_FALSE(gone);
+}
+
+TEST_F(ObjectPoolerTest, CopiesThatCreatePoolsKeepTheirOwnPoolIntact) {
+  prefab->AddComponent<PoolMaker>();
+  ObjectPooler::SetPoolSize(*prefab, 3);
+  EXPECT_EQ(ObjectPooler::IdleCount(*prefab), 3);
+  EXPECT_EQ(ObjectPooler::Container(*prefab)->name(), "[3] Bolt");
+  for (int i = 0; i < 5; ++i) ASSERT_NE(ObjectPooler::Instantiate(*prefab), nullptr);
+  EXPECT_EQ(ObjectPooler::InUseCount(*prefab), 5);
+  EXPECT_EQ(ObjectPooler::Container(*prefab)->name(), "[5] Bolt");
 }
 
 }  // namespace

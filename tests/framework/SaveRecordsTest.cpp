@@ -180,6 +180,23 @@ TEST_F(SaveRecordsTest, DatesUseOneInvariantForm) {
   }
 }
 
+// The clock holds about three centuries around 1970; dates beyond it are refused, not
+// overflowed into some other date.
+TEST_F(SaveRecordsTest, DatesBeyondTheClockRangeAreRefused) {
+  const std::pair<const char*, bool> cases[] = {
+      {"01/01/2200 00:00:00", true},  {"01/01/1700 00:00:00", true}, {"12/31/9999 23:59:59", false},
+      {"01/01/1000 00:00:00", false}, {"01/01/2263 00:00:00", false},
+  };
+  for (auto [text, fits] : cases) {
+    DateTime parsed;
+    EXPECT_EQ(SerializedDate::TryParse(text, parsed), fits) << text;
+    if (!fits) continue;
+    SerializedDate d;
+    d.Set(parsed);
+    EXPECT_EQ(d.sDate, text);
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -131,6 +132,15 @@ TEST(PlayerPrefsTest, SaveLeavesOnlyTheFile) {
   EXPECT_EQ(PlayerPrefs::filePath(), (dir.path() / "prefs.json").string());
 }
 
+TEST(PlayerPrefsTest, ATemporaryLeftByAKilledWriteIsRemovedAtTheNextStart) {
+  TempDataDir dir;
+  WriteFile(dir.path() / "prefs.json", R"({"A": "1"})");
+  WriteFile(dir.path() / "prefs.json.tmp", R"({"A": )");
+  engine::Engine eng;
+  EXPECT_EQ(PlayerPrefs::GetString("A"), "1");
+  EXPECT_EQ(FileNames(dir.path()), std::vector<std::string>{"prefs.json"});
+}
+
 TEST(PlayerPrefsTest, CorruptFileIsMovedAsideAndPrefsStartEmpty) {
   const std::vector<std::string> corrupt = {"{\"A\": 1", "[1, 2]", "", "\"text\"", "\xff\xfe{}"};
   for (const auto& text : corrupt) {
@@ -164,6 +174,23 @@ TEST(PlayerPrefsTest, EntriesOfOtherTypesAreDroppedWithAWarning) {
   for (const char* key : {"Bool", "TooBig", "Null", "List"}) EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
   EXPECT_EQ(cap.Count(engine::LogType::Warning), 4);
   EXPECT_EQ(cap.Count(engine::LogType::Error), 0);
+}
+
+TEST(PlayerPrefsTest, StoredFloatsBeyondTheFloatRangeAreDropped) {
+  TempDataDir dir;
+  WriteFile(dir.path() / "prefs.json", R"({"Max": 3.4028235e38, "NegMax": -3.4028235e38, "Big": 1e300,
+                                          "NegBig": -1e39, "Edge": 3.40282356e38, "Tiny": 1e-300})");
+  engine::Engine eng;
+  engine::LogCapture cap;
+  EXPECT_EQ(PlayerPrefs::GetFloat("Max"), FLT_MAX);
+  EXPECT_EQ(PlayerPrefs::GetFloat("NegMax"), -FLT_MAX);
+  EXPECT_EQ(PlayerPrefs::GetFloat("Edge"), FLT_MAX) << "rounds to the largest float";
+  EXPECT_EQ(PlayerPrefs::GetFloat("Tiny"), 0.f);
+  for (const char* key : {"Big", "NegBig"}) {
+    EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
+    EXPECT_EQ(PlayerPrefs::GetFloat(key, 4.f), 4.f) << key;
+  }
+  EXPECT_EQ(cap.Count(engine::LogType::Warning), 2);
 }
 
 TEST(PlayerPrefsTest, NonFiniteFloatsAreRefused) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/TempDataDir.h"
 #include "engine/core/Debug.h"
 #include "engine/runtime/Engine.h"
@@ -53,6 +55,14 @@ TEST_F(AppStartHandlerTest, RecordsTheSessionAndAppliesTheHapticsOption) {
   const std::string file = TempDataDir::Read(data.File("user.save"));
   EXPECT_NE(file.find(R"("SessionCount":5)"), std::string::npos) << file;
   EXPECT_FALSE(SaveMaster::UserSave()->LastTimePlayed.sDate.empty());
+}
+
+TEST_F(AppStartHandlerTest, TheSessionCountStopsAtTheIntMaximum) {
+  SaveMaster::UserSave()->SessionCount = std::numeric_limits<int>::max();
+  auto chain = FrameworkSequence::Create();
+  chain->Next(std::make_shared<AppStartHandler>());
+  chain->Start();
+  EXPECT_EQ(SaveMaster::UserSave()->SessionCount, std::numeric_limits<int>::max());
 }
 
 TEST_F(AppStartHandlerTest, ASecondRunInOneSessionStopsItsChainWithoutEnding) {

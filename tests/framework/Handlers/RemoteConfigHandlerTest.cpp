@@ -77,6 +77,28 @@ TEST_F(RemoteConfigHandlerTest, ValuesFetchedBeforeTheWaitContinueInTheSameFrame
   EXPECT_TRUE(cap.Contains(engine::LogType::Log, "Remote config fetched with success in 2.0s"));
 }
 
+TEST_F(RemoteConfigHandlerTest, AHandlerNotSharedOwnedWaitsAndContinues) {
+  RemoteConfigHandler handler;
+  bool ended = false;
+  handler.Ended = [&](bool) { ended = true; };
+  handler.Execute();
+  eng.RunFor(0.5);
+  EXPECT_FALSE(ended);
+  RemoteConfigHandler::RemoteConfigFetchedEnd();
+  eng.RunFor(0.2);
+  EXPECT_TRUE(ended);
+}
+
+TEST_F(RemoteConfigHandlerTest, AHandlerGoneDuringTheWaitIsNotReached) {
+  {
+    RemoteConfigHandler handler;
+    handler.Execute();
+    eng.RunFor(0.5);
+  }
+  eng.RunFor(3.0);
+  EXPECT_EQ(cap.Count(engine::LogType::Error), 0);
+}
+
 TEST(RemoteConfigHandlerRunTest, TheFetchedFlagBelongsToOneRun) {
   {
     engine::Engine eng;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
 
 #include "engine/core/Debug.h"
 #include "engine/runtime/Engine.h"
@@ -38,6 +41,29 @@ TEST(SubtractiveRandomTest, FirstValuesMatchTheReferenceGenerator) {
   const std::pair<int, int> cases[] = {{0, 1559595546}, {1, 534011718}, {42, 1434747710}};
   for (auto [seed, first] : cases) EXPECT_EQ(SubtractiveRandom(seed).Next(), first) << seed;
   EXPECT_EQ(SubtractiveRandom(-42).Next(), SubtractiveRandom(42).Next()) << "the seed's magnitude counts";
+}
+
+// Seeds whose magnitude passes the generator's constant leave the int range inside the
+// generator; it wraps like the reference rather than overflowing.
+TEST(SubtractiveRandomTest, SequencesMatchTheReferenceAcrossTheIntRange) {
+  struct Case {
+    std::int32_t seed;
+    std::array<std::int32_t, 5> values;
+  };
+  const Case cases[] = {
+      {0, {1559595546, 1755192844, 1649316166, 1198642031, 442452829}},
+      {42, {1434747710, 302596119, 269548474, 1122627734, 361709742}},
+      {161803398, {1639093931, 386245568, 1693263304, 12808401, 104424774}},
+      {161803399, {613510103, 1016357251, 1046844936, 471173604, 1073983017}},
+      {-161803399, {613510103, 1016357251, 1046844936, 471173604, 1073983017}},
+      {std::numeric_limits<std::int32_t>::max(), {1559595546, 1755192844, 1649316172, 1198642031, 442452829}},
+      {std::numeric_limits<std::int32_t>::min() + 1, {1559595546, 1755192844, 1649316172, 1198642031, 442452829}},
+      {std::numeric_limits<std::int32_t>::min(), {1559595546, 1755192844, 1649316172, 1198642031, 442452829}},
+  };
+  for (const Case& c : cases) {
+    SubtractiveRandom random(c.seed);
+    for (std::int32_t expected : c.values) EXPECT_EQ(random.Next(), expected) << c.seed;
+  }
 }
 
 TEST_F(LevelSequenceByLoopAndStepTest, ShuffleKeepsTheFirstAndPicksWithOneDraw) {

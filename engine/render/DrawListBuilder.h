@@ -1,0 +1,59 @@
+#pragma once
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/ShapeMesher.h"
+
+namespace engine {
+
+class Engine;
+class GameObject;
+class Transform;
+class MeshRenderer;
+class LineRenderer;
+class Polyline;
+class Polygon;
+class Disc;
+class ParticleSystem;
+class Material;
+
+// Builds the frame's draw list from the loaded scenes: per camera of each stack (base
+// cameras by depth, each followed by its overlays), the items its culling mask lets
+// through, opaque meshes front to back, then meshes with alpha and vector shapes back to
+// front. Keeps its scratch buffers between frames so a steady scene allocates nothing.
+class DrawListBuilder {
+ public:
+  void Build(Engine& engine, DrawList& out);
+
+  // How a material draws: its "_Color" (white when it has none) times its "_Alpha", its
+  // "_Glossiness", whether it is lit and whether it blends.
+  struct Look {
+    Color color = Color::white();
+    float gloss = 0.3f;
+    bool lit = true;
+    bool blend = false;
+  };
+  static Look LookOf(const Material* material);
+
+ private:
+  template <class T>
+  struct Found {
+    T* component;
+    int layer;
+  };
+  void Collect(Engine& engine);
+  void Visit(Transform& t);
+  void AddCamera(Camera& camera, DrawList& out);
+  void AddMeshes(CameraPass& pass, int mask);
+  void AddShapes(CameraPass& pass, int mask, DrawList& out, const Camera& camera);
+
+  std::vector<Found<MeshRenderer>> meshes_;
+  std::vector<Found<LineRenderer>> lines_;
+  std::vector<Found<Polyline>> polylines_;
+  std::vector<Found<Polygon>> polygons_;
+  std::vector<Found<Disc>> discs_;
+  std::vector<Found<ParticleSystem>> particles_;
+  std::vector<LinePoint> points_;
+};
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+// The executable with its window on a virtual display: it boots the game to its first level
+// and writes a screenshot whose pixels show the scene; window faults end cleanly.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/wait.h>
+
+#include "engine/math/Quat.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Engine.h"
+#include "engine/services/Screen.h"
+#include "engine/services/images/ImageCodec.h"
+#include "engine/services/images/Texture2D.h"
+#include "support/VirtualDisplay.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct GameRun {
+  int code = -1;
+  std::string output;
+};
+
+class WindowRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("gravelmarch-window-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // Runs the game with `args`; `prefix` goes before it (an environment change, xvfb-run).
+  GameRun Game(const std::string& prefix, const std::string& args) {
+    const fs::path log = dir_ / "out.txt";
+    const std::string cmd = prefix + " '" GRAVELMARCH_EXE "' --assets '" GRAVELMARCH_ASSETS_DIR "' --data-dir '" +
+                            (dir_ / "data").string() + "' " + args + " >'" + log.string() + "' 2>&1";
+    const int rc = std::system(cmd.c_str());
+    std::ifstream in(log);
+    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : 128, std::string(std::istreambuf_iterator<char>(in), {})};
+  }
+  static std::string Xvfb() { return "xvfb-run -a -s '-screen 0 1280x1024x24'"; }
+
+  fs::path dir_;
+};
+
+TEST_F(WindowRunTest, BootsToTheFirstLevelAndTheScreenshotShowsIt) {
+  if (!gmtest::HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is absent: no display";
+  const fs::path png = dir_ / "level.png";
+  const GameRun run = Game(Xvfb(), "--window --seconds 6 --screenshot '" + png.string() + "'");
+  ASSERT_EQ(run.code, 0) << run.output;
+
+  std::ifstream in(png, std::ios::binary);
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  Texture2D shot;
+  ASSERT_TRUE(ImageCodec::Decode(bytes, shot));
+  EXPECT_EQ(shot.width(), 540);
+  EXPECT_EQ(shot.height(), 960);
+
+  // Where the boot scene's main camera sees the level's ground.
+  Engine eng;
+  Screen::SetResolution(1080, 1920);
+  auto* go = GameObject::Create("Main Camera");
+  go->transform()->SetPosition({0, 10, -10});
+  go->transform()->SetEulerAngles({45, 0, 0});
+  auto* camera = go->AddComponent<Camera>();
+  auto pixel = [&](Vector3 world) {
+    const Vector3 s = camera->WorldToScreenPoint(world);
+    return shot.GetPixel(static_cast<int>(s.x / 2), static_cast<int>(s.y / 2));
+  };
+  const Color ground = pixel({2, 0, -3});
+  EXPECT_NEAR(ground.g, 0.55f, 0.15f) << ground.r << "," << ground.g << "," << ground.b;
+  EXPECT_GT(ground.g, ground.b + 0.05f);
+  const Color sky = shot.GetPixel(270, 950);
+  EXPECT_GT(sky.b, sky.r + 0.15f) << sky.r << "," << sky.g << "," << sky.b;
+}
+
+TEST_F(WindowRunTest, AScreenshotThatCannotBeWrittenFailsAndLeavesNothing) {
+  if (!gmtest::HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is absent: no display";
+  GameRun run = Game(Xvfb(), "--window --frames 2 --screenshot '" + (dir_ / "missing" / "shot.png").string() + "'");
+  EXPECT_EQ(run.code, 2);
+  EXPECT_NE(run.output.find("error: cannot write the screenshot"), std::string::npos) << run.output;
+
+  fs::create_directories(dir_ / "taken.png");  // a folder where the file should go
+  run = Game(Xvfb(), "--window --frames 2 --screenshot '" + (dir_ / "taken.png").string() + "'");
+  EXPECT_NE(run.code, 0);
+  EXPECT_NE(run.output.find("error: cannot write"), std::string::npos) << run.output;
+  for (const auto& e : fs::directory_iterator(dir_))
+    EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+  EXPECT_TRUE(fs::is_empty(dir_ / "taken.png"));
+}
+
+TEST_F(WindowRunTest, WithoutADisplayTheWindowFallsBackOrFailsWhenAskedFor) {
+  GameRun run = Game("env -u DISPLAY -u WAYLAND_DISPLAY", "--window --frames 1");
+  EXPECT_EQ(run.code, 2);
+  EXPECT_NE(run.output.find("error: cannot open the window: no display"), std::string::npos) << run.output;
+  run = Game("env -u DISPLAY -u WAYLAND_DISPLAY", "--frames 1");
+  EXPECT_EQ(run.code, 0) << run.output;
+  EXPECT_NE(run.output.find("window: no display"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("running headless"), std::string::npos);
+}
+
+}  // namespace
