@@ -17,6 +17,8 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Application.h"
+#include "engine/services/audio/SdlMixer.h"
+#include "engine/assets/AssetDatabase.h"
 #include "framework/LoaderManager/LoaderManager.h"
 
 int main(int argc, char** argv) {
@@ -106,6 +108,11 @@ int main(int argc, char** argv) {
       }
       std::fprintf(stderr, "window: %s; running headless\n", why.c_str());
     }
+  }
+  if (desktop) {
+    std::string why;
+    if (auto mixer = engine::SdlMixer::Open(eng.assets().root(), why)) engine::AudioMixer::Install(std::move(mixer));
+    else std::fprintf(stderr, "audio: %s; sounds are silent\n", why.c_str());
   }
   if (!screenshot.empty() && !desktop) {
     std::fprintf(stderr, "error: --screenshot needs the window\n");

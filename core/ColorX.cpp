@@ -1,9 +1,6 @@
 #include "core/ColorX.h"
 
-#include <algorithm>
-
 #include "engine/assets/AssetDatabase.h"
-#include "engine/runtime/Time.h"
 #include "engine/services/images/Texture2D.h"
 
 namespace CorvalleTools::Core {
@@ -28,13 +25,6 @@ engine::Texture2D* ColorX::ToTexture2D(engine::Color color, int width, int heigh
   t->Resize(width, height);
   t->Fill(color);
   return t;
-}
-
-bool TimeX::IsTimeUp(float startTime, float duration) { return duration <= engine::Time::time() - startTime; }
-
-float TimeX::TimeProgression(float startTime, float duration) {
-  if (duration <= 0.f) return 1.f;
-  return std::clamp((engine::Time::time() - startTime) / duration, 0.f, 1.f);
 }
 
 }  // namespace CorvalleTools::Core

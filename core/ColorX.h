@@ -18,15 +18,4 @@ class ColorX {
   static engine::Texture2D* ToTexture2D(engine::Color color, int width, int height);
 };
 
-class TimeX {
- public:
-  static bool IsTimeUp(float startTime, float duration);
-  static float TimeProgression(float startTime, float duration);
-};
-
-class LayerMaskX {
- public:
-  static bool Contains(int mask, int layer) { return layer >= 0 && layer < 32 && (mask & (1 << layer)) != 0; }
-};
-
 }  // namespace CorvalleTools::Core

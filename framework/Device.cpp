@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "engine/services/Application.h"
 #include "engine/services/Display.h"
-#include "engine/services/PlayerPrefs.h"
 #include "engine/services/QualitySettings.h"
 #include "engine/services/ResetAtTeardown.h"
 #include "engine/services/Screen.h"
@@ -12,8 +10,6 @@
 namespace CorvalleTools::Core {
 
 GM_REGISTER(Device, "CorvalleTools.Core.Device") { t.ExecutionOrder(-1100); }
-GM_REGISTER(AppVersion, "CorvalleTools.Core.AppVersion") { t.ExecutionOrder(-1100); }
-GM_REGISTER(StateMachineUpdater, "CorvalleTools.Core.StateMachineUpdater") {}
 
 namespace {
 struct DeviceState {
@@ -29,17 +25,6 @@ engine::ResetAtTeardown deviceReset([] {
   D().ratio = D().frameRatio = 0.f;
   D().ratioChanged.Clear();
 });
-
-struct VersionState {
-  bool hasBeenUpdated = false;
-  std::string previous, current;
-  bool initialized = false;
-};
-VersionState& V() {
-  static VersionState v;
-  return v;
-}
-engine::ResetAtTeardown versionReset([] { V() = VersionState{}; });
 }  // namespace
 
 float Device::Measure() {
@@ -90,35 +75,6 @@ void Device::Update() {
     D().ratio = D().frameRatio;
     if (D().ratioChanged.HasListeners()) D().ratioChanged.Raise();
   }
-}
-
-bool AppVersion::hasBeenUpdated() { return V().hasBeenUpdated; }
-const std::string& AppVersion::previousVersion() { return V().previous; }
-const std::string& AppVersion::currentVersion() { return V().current; }
-bool AppVersion::isInitialized() { return V().initialized; }
-
-void AppVersion::WhenUpdated(std::function<void(const std::string&, const std::string&)> callback) {
-  if (!callback) return;
-  if (V().initialized) {
-    if (V().hasBeenUpdated) callback(V().previous, V().current);
-    return;
-  }
-  whenUpdated_.push_back(std::move(callback));
-}
-
-void AppVersion::Awake() {
-  SingletonAutoInitialize<AppVersion>::Awake();
-  versionReset.Arm();
-  VersionState& v = V();
-  v.previous = engine::PlayerPrefs::GetString(kPrefKey, "0.0.0");
-  v.current = engine::Application::version();
-  v.hasBeenUpdated = v.previous != v.current;
-  auto callbacks = std::move(whenUpdated_);
-  whenUpdated_.clear();
-  if (v.hasBeenUpdated)
-    for (auto& c : callbacks) c(v.previous, v.current);
-  v.initialized = true;
-  engine::PlayerPrefs::SetString(kPrefKey, v.current);
 }
 
 }  // namespace CorvalleTools::Core

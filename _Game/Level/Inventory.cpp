@@ -1,6 +1,7 @@
 #include "_Game/Level/Inventory.h"
 
 #include "_Game/Level/LevelController.h"
+#include "_Game/Level/PrefabManager.h"
 #include "_Game/Player/PlayerCharacter.h"
 #include "_Game/Robots/Robot.h"
 #include "_Game/Squads/Squad.h"
@@ -36,6 +37,10 @@ void Inventory::Initialize(CorvalleFramework::PlayerSave& save) {
 }
 
 void Inventory::Initialize(const ItemRobotList& list) {
+  // The save's own list is adopted, not copied: purchases must reach the file with any
+  // later write of the player save, whatever the auto-save flag says.
+  CorvalleFramework::PlayerSave* save = CorvalleFramework::SaveMaster::PlayerSave();
+  if (save && &list == &save->Inventory.Robots) return Initialize(*save);
   _save = nullptr;
   _robots = list;
   Adopted();
@@ -43,6 +48,7 @@ void Inventory::Initialize(const ItemRobotList& list) {
 
 void Inventory::Initialize() {
   _save = nullptr;
+  std::erase(_robots, nullptr);
   Renumber();
 }
 
@@ -144,6 +150,9 @@ Inventory::Entry Inventory::NextUpgradable() {
 void Inventory::UpgradeNextRobot() {
   const Entry entry = NextUpgradable();
   if (!entry) return;
+  // Without a body for the next type the squad could not swap the robot: keep it as it is.
+  if (const PrefabManager* prefabs = PrefabManager::Instance())
+    if (!prefabs->GetRobot(GetNextUpgradeType(entry->Robot), Factions::Ally)) return;
   entry->Robot = GetNextUpgradeType(entry->Robot);
   RobotWasUpgraded.Raise(entry);
   if (_autoSave) Save();

@@ -19,6 +19,7 @@ class PlayerCharacter : public engine::Behaviour {
  public:
   engine::Ref<Gravelmarch::Squad> Squad;
 
+  // Player input on or off; the level turns it on when play starts and off at the portal.
   bool IsEnabled() const { return _isEnabled; }
   void SetIsEnabled(bool value);
 

@@ -105,6 +105,9 @@ void Health::HealFully() {
 void Health::OnDisable() {
   _isRegenerating = false;
   _regenerater = {};
+  // The bar is an object of its own: a body pooled alive (an upgraded robot) must not leave
+  // it standing in the level.
+  if (HealthBar* bar = _bar.get()) bar->ResetState();
 }
 
 void Health::OnDestroy() {

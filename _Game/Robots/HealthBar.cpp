@@ -93,6 +93,17 @@ void HealthBar::HideWhenRefreshed() {
   else StartFadeOut();
 }
 
+void HealthBar::ResetState() {
+  StopRoutine(_refresher);
+  StopRoutine(_fader);
+  _refresher = {};
+  _fader = {};
+  _isShowing = false;
+  _isRefreshing = false;
+  if (engine::CanvasGroup* group = _canvasGroup.get()) group->alpha = 0.f;
+  gameObject()->SetActive(false);
+}
+
 void HealthBar::StartFadeOut() {
   engine::CanvasGroup* group = _canvasGroup.get();
   if (!group) {

@@ -33,6 +33,8 @@ class HealthBar : public engine::Behaviour {
   void Show();
   void Hide();
   void HideWhenRefreshed();
+  // Hidden at once with no fade or glide left running, ready for the unit's next life.
+  void ResetState();
 
   bool IsShowing() const { return _isShowing; }
   bool IsRefreshing() const { return _isRefreshing; }

@@ -139,20 +139,29 @@ void RobotAnimationController::LaunchAoe(const CustomData& data) {
     projectile->Launch(point, data.Targets, data.DelayedActions);
 }
 
-engine::Routine RobotAnimationController::Delayed(CustomData data) {
-  co_await engine::WaitForSeconds(data.Delay);
+void RobotAnimationController::Act(const CustomData& data, bool afterDelay) {
   switch (data.Mode) {
     case Modes::Muzzle: SpawnAt(data, _muzzle.get()); break;
     case Modes::SpecialMuzzle: SpawnAt(data, SpecialMuzzle(data.Index)); break;
     case Modes::Projectile:
-      for (const engine::Ref<Targetable>& t : data.Targets) LaunchAt(data, _muzzle.get(), t);
-      break;
     case Modes::SpecialProjectiles:
-      for (const engine::Ref<Targetable>& t : data.Targets) LaunchAt(data, SpecialMuzzle(data.Index), t);
+      // Special projectiles fired at once spread over the special muzzles; delayed ones all
+      // leave from the record's own.
+      for (std::size_t i = 0; i < data.Targets.size(); ++i) {
+        engine::Transform* muzzle = data.Mode == Modes::Projectile
+                                        ? _muzzle.get()
+                                        : SpecialMuzzle(afterDelay ? data.Index : static_cast<int>(i));
+        LaunchAt(data, muzzle, data.Targets[i]);
+      }
       break;
     case Modes::AoeProjectile: LaunchAoe(data); break;
     default: break;
   }
+}
+
+engine::Routine RobotAnimationController::Delayed(CustomData data) {
+  co_await engine::WaitForSeconds(data.Delay);
+  Act(data, true);
 }
 
 void RobotAnimationController::OnCustom(const CustomData& data) {
@@ -164,18 +173,8 @@ void RobotAnimationController::OnCustom(const CustomData& data) {
     case Modes::SpecialProjectiles:
     case Modes::AoeProjectile:
       Trigger(FIRE);
-      if (data.HasDelay()) {
-        StartRoutine(Delayed(data));
-        return;
-      }
-      if (data.Mode == Modes::Muzzle) SpawnAt(data, _muzzle.get());
-      else if (data.Mode == Modes::SpecialMuzzle) SpawnAt(data, SpecialMuzzle(data.Index));
-      else if (data.Mode == Modes::Projectile)
-        for (const engine::Ref<Targetable>& t : data.Targets) LaunchAt(data, _muzzle.get(), t);
-      else if (data.Mode == Modes::SpecialProjectiles)
-        for (std::size_t i = 0; i < data.Targets.size(); ++i)
-          LaunchAt(data, SpecialMuzzle(static_cast<int>(i)), data.Targets[i]);
-      else LaunchAoe(data);
+      if (data.HasDelay()) StartRoutine(Delayed(data));
+      else Act(data, false);
       return;
     case Modes::Target: {
       engine::GameObject* prefab = data.Prefab.get();
@@ -247,7 +246,12 @@ engine::Routine RobotAnimationController::MovingBack(float time) {
 }
 
 void RobotAnimationController::OnDied() {
-  if (QxTools::MaterialSwap* white = _whiteMaterialSwap.get()) white->Stop();
+  // The hit flash ends with the life: left swapped, the first hit of the next life would
+  // find it already on and show nothing.
+  if (QxTools::MaterialSwap* white = _whiteMaterialSwap.get()) {
+    white->Stop();
+    white->Original();
+  }
   if (QxTools::MaterialSwap* gray = _grayMaterialSwap.get()) gray->Swap();
   if (engine::GameObject* fx = _deathFx.get())
     if (CorvalleTools::Core::Pool* pool = GamePool::Get()) pool->Create(*fx, transform()->position(), transform()->rotation());

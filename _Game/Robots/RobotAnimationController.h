@@ -63,6 +63,8 @@ class RobotAnimationController : public engine::Behaviour {
   void SpawnAt(const CustomData& data, engine::Transform* muzzle);
   void LaunchAt(const CustomData& data, engine::Transform* muzzle, const engine::Ref<Targetable>& target);
   void LaunchAoe(const CustomData& data);
+  // What a firing record spawns, at once or once its delay has passed.
+  void Act(const CustomData& data, bool afterDelay);
   engine::Routine Delayed(CustomData data);
   engine::Routine Lunging(engine::Vector3 destination, float time, float delay);
   engine::Routine MovingBack(float time);

@@ -119,7 +119,7 @@ void SdlInput::Sample(InputState& state) {
       auto f = std::find_if(fingers.begin(), fingers.end(), [&](const Finger& x) { return x.id == e.id; });
       if (f == fingers.end()) {
         fingers.push_back({e.id, phase, e.position});
-      } else if (phase == TouchPhase::Moved && f->phase != TouchPhase::Ended) {
+      } else if (phase == TouchPhase::Moved && f->phase == TouchPhase::Moved) {
         f->position = e.position;  // motions within a frame add up to one move
       } else {
         break;

@@ -11,27 +11,44 @@ GM_REGISTER(Renderer, "Renderer") {
 
 void Renderer::SetSharedMaterials(std::vector<Ref<Material>> materials) {
   materials_ = std::move(materials);
-  own_.assign(materials_.size(), false);
+  own_.resize(materials_.size());
+  for (std::size_t i = 0; i < materials_.size(); ++i) own_[i] = Owns(materials_[i].get());
 }
 
 Material* Renderer::sharedMaterial() const { return materials_.empty() ? nullptr : materials_[0].get(); }
 
 void Renderer::SetSharedMaterial(Material* material) {
-  if (materials_.empty()) {
-    materials_.push_back(material);
-    own_.assign(1, false);
-    return;
-  }
+  if (materials_.empty()) materials_.resize(1);
   own_.resize(materials_.size(), false);
-  materials_[0] = material;
-  own_[0] = false;
+  Wear(0, material);
+}
+
+bool Renderer::Owns(const Material* material) const {
+  if (!material) return false;
+  for (const Instance& i : instances_)
+    if (i.own.get() == material) return true;
+  return false;
+}
+
+void Renderer::Wear(std::size_t slot, Material* material) {
+  materials_[slot] = material;
+  own_[slot] = Owns(material);
 }
 
 void Renderer::InstanceSlot(std::size_t i) {
   own_.resize(materials_.size(), false);
   if (own_[i]) return;
-  if (Material* shared = materials_[i].get()) materials_[i] = shared->CreateInstance();
   own_[i] = true;
+  Material* shared = materials_[i].get();
+  if (!shared) return;
+  for (const Instance& made : instances_)
+    if (made.source.get() == shared && made.own) {
+      materials_[i] = made.own;
+      return;
+    }
+  Material* own = shared->CreateInstance();
+  instances_.push_back({shared, own});
+  materials_[i] = own;
 }
 
 std::vector<Material*> Renderer::materials() {
@@ -45,8 +62,9 @@ std::vector<Material*> Renderer::materials() {
 }
 
 void Renderer::SetMaterials(const std::vector<Material*>& materials) {
-  materials_.assign(materials.begin(), materials.end());
-  own_.assign(materials_.size(), true);
+  materials_.resize(materials.size());
+  own_.resize(materials.size());
+  for (std::size_t i = 0; i < materials.size(); ++i) Wear(i, materials[i]);
 }
 
 Material* Renderer::material() {
@@ -55,11 +73,6 @@ Material* Renderer::material() {
   return materials_[0].get();
 }
 
-void Renderer::SetMaterial(Material* material) {
-  if (materials_.empty()) materials_.resize(1);
-  own_.resize(materials_.size(), false);
-  materials_[0] = material;
-  own_[0] = true;
-}
+void Renderer::SetMaterial(Material* material) { SetSharedMaterial(material); }
 
 }  // namespace engine

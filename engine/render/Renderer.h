@@ -7,9 +7,10 @@
 
 namespace engine {
 
-// Something drawn with materials. The shared list is what the data names; `materials()`
-// gives this renderer its own copies on first access, so changing them never touches the
-// asset other renderers share.
+// Something drawn with materials. The shared list is what the renderer wears; `materials()`
+// gives this renderer its own instances on first access, so changing them never touches
+// the asset other renderers share. One instance is kept per worn material: wearing that
+// material again gives the same instance back.
 class Renderer : public Behaviour {
   GM_OBJECT(Renderer, Behaviour)
  public:
@@ -20,7 +21,8 @@ class Renderer : public Behaviour {
 
   // This renderer's own instances, made on first access per slot.
   std::vector<Material*> materials();
-  // Takes the list as this renderer's own: no copies are made of it later.
+  // Wears the list. Its entries that are this renderer's instances are used as they are;
+  // any other material gets its instance on first access, as a shared one does.
   void SetMaterials(const std::vector<Material*>& materials);
   Material* material();
   void SetMaterial(Material* material);
@@ -32,10 +34,17 @@ class Renderer : public Behaviour {
   int sortingOrder = 0;
 
  private:
+  struct Instance {
+    Ref<Material> source;
+    Ref<Material> own;
+  };
   void InstanceSlot(std::size_t i);
+  bool Owns(const Material* material) const;
+  void Wear(std::size_t slot, Material* material);
 
   std::vector<Ref<Material>> materials_;
-  std::vector<bool> own_;  // slot holds a material this renderer owns (no copy needed)
+  std::vector<bool> own_;  // slot holds one of this renderer's instances (no copy needed)
+  std::vector<Instance> instances_;  // made by this renderer, one per source material
 };
 
 }  // namespace engine

@@ -14,7 +14,10 @@
 #include "framework/FrameworkSequence.h"
 #include "framework/Handlers/AppStartHandler.h"
 #include "framework/Handlers/GameLoadHandler.h"
+#include "framework/Handlers/LevelLoadedHandler.h"
+#include "framework/Handlers/ReadyToPlayHandler.h"
 #include "framework/Handlers/RemoteConfigHandler.h"
+#include "framework/Handlers/StartPlayingHandler.h"
 #include "framework/SaveMaster.h"
 
 
@@ -96,9 +99,10 @@ void AppStarter::Initialise(bool skipSplashScreen) {
   std::shared_ptr<FrameworkSequence> chain = FrameworkSequence::Create();
   chain->Next(std::make_shared<AppStartHandler>())
       .Next(std::make_shared<GameLoadHandler>(false))
-      .Next(std::make_shared<RemoteConfigHandler>());
-  // The level-flow handlers ("Level Loaded", "Ready to play", "Start playing") follow here
-  // once the level controller and the game screens exist.
+      .Next(std::make_shared<RemoteConfigHandler>())
+      .Next(std::make_shared<LevelLoadedHandler>())
+      .Next(std::make_shared<ReadyToPlayHandler>())
+      .Next(std::make_shared<StartPlayingHandler>());
 
   SplashScreen* splash = skipSplashScreen ? nullptr : SplashScreen::Instance();
   if (splash) splash->Show([chain] { chain->Start(); });

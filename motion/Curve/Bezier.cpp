@@ -77,6 +77,18 @@ void Bezier::Group::SavePositions() {
 
 bool Bezier::Group::HasMissing() const { return !_origin || !_start || !_handleA || !_end || !_handleB; }
 
+bool Bezier::AnyChangedOrLost(const std::vector<Group>& groups) {
+  for (const Group& g : groups)
+    if (g.HasLost() || g.HasChanged()) return true;
+  return false;
+}
+
+bool Bezier::Group::HasLost() const {
+  for (const engine::Ref<engine::Transform>* part : {&_origin, &_start, &_handleA, &_end, &_handleB})
+    if (part->IsSet() && !*part) return true;
+  return false;
+}
+
 bool Bezier::Group::HasChanged() const {
   if (HasMissing()) return false;
   return Differs(_start->position(), _lastStart) || Differs(_handleA->position(), _lastHandleA) ||

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <vector>
 
 #include "engine/math/Types.h"
 #include "engine/object/Ref.h"
@@ -46,10 +47,15 @@ class Bezier {
     // A saved position moved; never when a part is missing.
     bool HasChanged() const;
     bool HasMissing() const;
+    // A part it was built with has been destroyed since.
+    bool HasLost() const;
 
     engine::Ref<engine::Transform> _origin, _start, _handleA, _end, _handleB;
     engine::Vector3 _lastStart{0.f}, _lastHandleA{0.f}, _lastEnd{0.f}, _lastHandleB{0.f};
   };
+
+  // Whether a path of these segments must be redrawn: a part moved or was destroyed.
+  static bool AnyChangedOrLost(const std::vector<Group>& groups);
 
   // The segment at t (clamped to 0..1); no arc-length parametrisation.
   static engine::Vector3 Position(const Points& points, float t);

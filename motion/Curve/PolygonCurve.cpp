@@ -5,6 +5,7 @@
 #include "engine/core/Format.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/Instantiate.h"
+#include "motion/Curve/CurveRefresh.h"
 
 namespace Curve {
 
@@ -104,9 +105,9 @@ void PolygonCurve::Draw() {
 }
 
 bool PolygonCurve::Moved() const {
-  for (auto& g : _groups)
-    if (g.HasChanged()) return true;
-  return false;
+  for (const engine::Ref<CurvePoint>& p : _curvePoints)
+    if (p.IsSet() && !p) return true;
+  return Bezier::AnyChangedOrLost(_groups);
 }
 
 void PolygonCurve::Awake() {
@@ -116,29 +117,22 @@ void PolygonCurve::Awake() {
 }
 
 void PolygonCurve::OnEnable() {
-  StopRoutine(_refresher);
-  if (_refreshMode == Curves::ERefreshMode::Delay) _refresher = StartRoutine(Refreshing());
+  CurveRefresh::Restart(*this, _refreshMode, _customRefreshDelay, _refresher, [this] {
+    if (Moved()) RefreshCurve(true);
+  });
+}
+
+void PolygonCurve::Check() {
+  hasChanged_ = Moved();
+  if (hasChanged_) RefreshCurve(true);
 }
 
 void PolygonCurve::FixedUpdate() {
-  if (_refreshMode != Curves::ERefreshMode::PhysicsStep) return;
-  hasChanged_ = Moved();
-  if (hasChanged_) RefreshCurve(true);
+  if (CurveRefresh::ChecksNow(_refreshMode, true)) Check();
 }
 
 void PolygonCurve::Update() {
-  if (_refreshMode != Curves::ERefreshMode::EveryFrame) return;
-  hasChanged_ = Moved();
-  if (hasChanged_) RefreshCurve(true);
-}
-
-engine::Routine PolygonCurve::Refreshing() {
-  const double delay = _customRefreshDelay;
-  for (;;) {
-    if (!enabled()) co_return;
-    if (Moved()) RefreshCurve(true);
-    co_await engine::WaitForSecondsRealtime(delay);
-  }
+  if (CurveRefresh::ChecksNow(_refreshMode, false)) Check();
 }
 
 void PolygonCurve::AddPoint() {

@@ -47,7 +47,7 @@ class PolygonCurve : public engine::Behaviour {
   void Rebuild();
   void Draw();
   bool Moved() const;
-  engine::Routine Refreshing();
+  void Check();
 
   std::vector<Bezier::Group> _groups;
   std::vector<Bezier::Points> _bezierPoints;

@@ -6,6 +6,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/Instantiate.h"
+#include "motion/Curve/CurveRefresh.h"
 
 namespace Curve {
 
@@ -171,9 +172,10 @@ void PolylineCurve::Draw(bool empty, int begin, int end) {
 }
 
 bool PolylineCurve::WindowOrPathMoved() const {
-  for (auto& g : _groups)
-    if (g.HasChanged()) return true;
-  return DrawAmount != _previousDrawAmount || StartDraw != _previousStartDraw;
+  // A destroyed point or handle changes the path as much as a moved one.
+  for (const engine::Ref<CurvePoint>& p : _points)
+    if (p.IsSet() && !p) return true;
+  return Bezier::AnyChangedOrLost(_groups) || DrawAmount != _previousDrawAmount || StartDraw != _previousStartDraw;
 }
 
 void PolylineCurve::Check() {
@@ -184,31 +186,19 @@ void PolylineCurve::Check() {
 void PolylineCurve::Awake() { RefreshCurve(true); }
 
 void PolylineCurve::OnEnable() {
-  StopRoutine(_refresher);
-  if (_refreshMode == Curves::ERefreshMode::Delay) _refresher = StartRoutine(Refreshing());
+  CurveRefresh::Restart(*this, _refreshMode, _customRefreshDelay, _refresher, [this] {
+    // The delay mode also applies a loop toggle.
+    hasChanged_ = WindowOrPathMoved() || _loop != _wasLooped;
+    if (hasChanged_) RefreshCurve(true);
+  });
 }
 
 void PolylineCurve::FixedUpdate() {
-  if (_refreshMode == Curves::ERefreshMode::PhysicsStep) Check();
+  if (CurveRefresh::ChecksNow(_refreshMode, true)) Check();
 }
 
 void PolylineCurve::Update() {
-  if (_refreshMode == Curves::ERefreshMode::EveryFrame) Check();
-}
-
-engine::Routine PolylineCurve::Refreshing() {
-  const double delay = _customRefreshDelay;
-  for (;;) {
-    if (!enabled()) co_return;
-    if (WindowOrPathMoved()) {
-      hasChanged_ = true;
-      RefreshCurve(true);
-    } else {
-      hasChanged_ = _loop != _wasLooped;
-      if (hasChanged_) RefreshCurve(true);
-    }
-    co_await engine::WaitForSecondsRealtime(delay);
-  }
+  if (CurveRefresh::ChecksNow(_refreshMode, false)) Check();
 }
 
 void PolylineCurve::OnValidate() {

@@ -82,7 +82,6 @@ class PolylineCurve : public engine::Behaviour {
   void CheckForDestroyedParts();
   bool WindowOrPathMoved() const;
   void Check();
-  engine::Routine Refreshing();
 
   bool _wasLooped = false;
   float _previousDrawAmount = 1.f;

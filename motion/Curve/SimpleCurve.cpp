@@ -4,6 +4,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/math/Mathf.h"
+#include "motion/Curve/CurveRefresh.h"
 
 namespace Curve {
 
@@ -86,24 +87,15 @@ void SimpleCurve::Awake() {
 }
 
 void SimpleCurve::OnEnable() {
-  StopRoutine(_refresher);
-  if (_refreshMode == Curves::ERefreshMode::Delay) _refresher = StartRoutine(Refreshing());
+  CurveRefresh::Restart(*this, _refreshMode, _customRefreshDelay, _refresher, [this] { RefreshCurve(); });
 }
 
 void SimpleCurve::FixedUpdate() {
-  if (_refreshMode == Curves::ERefreshMode::PhysicsStep) Check();
+  if (CurveRefresh::ChecksNow(_refreshMode, true)) Check();
 }
 
 void SimpleCurve::Update() {
-  if (_refreshMode == Curves::ERefreshMode::EveryFrame) Check();
-}
-
-engine::Routine SimpleCurve::Refreshing() {
-  const double delay = _customRefreshDelay;
-  while (enabled()) {
-    RefreshCurve();
-    co_await engine::WaitForSecondsRealtime(delay);
-  }
+  if (CurveRefresh::ChecksNow(_refreshMode, false)) Check();
 }
 
 }  // namespace Curve

@@ -43,7 +43,6 @@ class SimpleCurve : public engine::Behaviour {
   void SetupPoints();
   void Draw();
   void Check();
-  engine::Routine Refreshing();
 
   engine::Vector3 _startPosition{0.f}, _endPosition{0.f}, _handleAPosition{0.f}, _handleBPosition{0.f};
   float _previousDrawAmount = 1.f;

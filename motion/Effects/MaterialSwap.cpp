@@ -11,13 +11,23 @@ GM_REGISTER(MaterialSwap::MaterialsData, "QxTools.MaterialSwap.MaterialsData") {
 
 GM_REGISTER(MaterialSwap, "QxTools.MaterialSwap") { t.Field("_data", &MaterialSwap::_data); }
 
-void MaterialSwap::Start() {
-  for (auto& entry : _data)
-    if (engine::Renderer* r = entry.Renderer.get()) _originalMats.emplace_back(entry.Renderer, r->materials());
+void MaterialSwap::Start() { StoreOriginals(); }
+
+// Once per renderer, before anything of this swap is put on it: a swap asked for before
+// the start hook must not take the alternates for the originals.
+void MaterialSwap::StoreOriginals() {
+  for (auto& entry : _data) {
+    engine::Renderer* r = entry.Renderer.get();
+    if (!r) continue;
+    bool stored = false;
+    for (auto& [renderer, mats] : _originalMats) stored = stored || renderer.get() == r;
+    if (!stored) _originalMats.emplace_back(entry.Renderer, r->materials());
+  }
 }
 
 void MaterialSwap::Swap() {
   if (_isSwapped) return;
+  StoreOriginals();
   _isSwapped = true;
   for (auto& entry : _data) {
     engine::Renderer* r = entry.Renderer.get();

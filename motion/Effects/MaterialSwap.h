@@ -35,6 +35,8 @@ class MaterialSwap : public engine::Behaviour {
   void Start() override;
 
  private:
+  void StoreOriginals();
+
   std::vector<std::pair<engine::Ref<engine::Renderer>, std::vector<engine::Material*>>> _originalMats;
   bool _isSwapped = false;
   engine::RoutineHandle _swapper;

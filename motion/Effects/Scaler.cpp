@@ -59,51 +59,40 @@ void Scaler::BeginSingle() {
   if (engine::HapticClip* clip = _haptic.get()) engine::Haptics::Current().PlayClip(*clip);
 }
 
-void Scaler::Play(int index, bool unscaledTime, Callback onEnd) {
+namespace {
+std::string Missing(int index) { return engine::Format("Unable to find ScaleInfo with index {0}", index); }
+std::string Missing(const std::string& name) { return "Unable to find ScaleInfo named " + name; }
+}  // namespace
+
+void Scaler::Begin(bool loop, ScaleInfo* info, const std::string& missing, bool unscaledTime, Callback onEnd) {
   if (!gameObject()->activeInHierarchy()) return;
-  if (isPlaying_ && !_interrupt) return;
-  BeginSingle();
-  ScaleInfo* info = Find(index);
+  if (loop) {
+    _isLooping = true;
+    StopRoutine(_scaler);
+  } else {
+    BeginSingle();
+  }
   if (!info) {
-    engine::Debug::LogError(engine::Format("Unable to find ScaleInfo with index {0}", index));
+    engine::Debug::LogError(missing);
     return;
   }
-  _scaler = StartRoutine(Playing(info, unscaledTime, std::move(onEnd)));
+  _scaler = StartRoutine(loop ? Looping(info, unscaledTime) : Playing(info, unscaledTime, std::move(onEnd)));
+}
+
+void Scaler::Play(int index, bool unscaledTime, Callback onEnd) {
+  // Only a play by index waits for the running one unless interrupting.
+  if (isPlaying_ && !_interrupt) return;
+  Begin(false, Find(index), Missing(index), unscaledTime, std::move(onEnd));
 }
 
 void Scaler::Play(const std::string& name, bool unscaledTime, Callback onEnd) {
-  if (!gameObject()->activeInHierarchy()) return;
-  BeginSingle();
-  ScaleInfo* info = Find(name);
-  if (!info) {
-    engine::Debug::LogError("Unable to find ScaleInfo named " + name);
-    return;
-  }
-  _scaler = StartRoutine(Playing(info, unscaledTime, std::move(onEnd)));
+  Begin(false, Find(name), Missing(name), unscaledTime, std::move(onEnd));
 }
 
-void Scaler::PlayLoop(int index, bool unscaledTime) {
-  if (!gameObject()->activeInHierarchy()) return;
-  _isLooping = true;
-  StopRoutine(_scaler);
-  ScaleInfo* info = Find(index);
-  if (!info) {
-    engine::Debug::LogError(engine::Format("Unable to find ScaleInfo with index {0}", index));
-    return;
-  }
-  _scaler = StartRoutine(Looping(info, unscaledTime));
-}
+void Scaler::PlayLoop(int index, bool unscaledTime) { Begin(true, Find(index), Missing(index), unscaledTime, {}); }
 
 void Scaler::PlayLoop(const std::string& name, bool unscaledTime) {
-  if (!gameObject()->activeInHierarchy()) return;
-  _isLooping = true;
-  StopRoutine(_scaler);
-  ScaleInfo* info = Find(name);
-  if (!info) {
-    engine::Debug::LogError("Unable to find ScaleInfo named " + name);
-    return;
-  }
-  _scaler = StartRoutine(Looping(info, unscaledTime));
+  Begin(true, Find(name), Missing(name), unscaledTime, {});
 }
 
 void Scaler::Stop(bool originalScale) {

@@ -47,6 +47,9 @@ class Scaler : public engine::Behaviour {
   ScaleInfo* Find(const std::string& name) const;
   // Ends a loop and a running play, and plays the haptic clip.
   void BeginSingle();
+  // Starts a single play or a loop of `info`; without one, logs `missing` once the running
+  // play is ended.
+  void Begin(bool loop, ScaleInfo* info, const std::string& missing, bool unscaledTime, Callback onEnd);
   engine::Routine Playing(engine::Ref<ScaleInfo> info, bool unscaledTime, Callback onEnd);
   engine::Routine Looping(engine::Ref<ScaleInfo> info, bool unscaledTime);
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "GameTestKit.h"
+#include "framework/PlayerSave.h"
+#include "framework/SaveMaster.h"
+#include "framework/UserSave.h"
 
 using namespace gmtest;
 
@@ -92,4 +95,52 @@ TEST(Inventory, UpgradesAndRepairs) {
   EXPECT_FALSE(repair->HasDeadItemRobot());
   repair->NewRobot(Robots::R01, engine::Vector3(0.f), engine::Quat::Identity());
   EXPECT_EQ(repair->GetRobots().back()->Index, 3);
+}
+
+TEST(Inventory, BothSavedFormsAdoptTheSavesOwnList) {
+  engine::Engine eng;
+  auto* master = engine::Asset::Create<CorvalleFramework::SaveMaster>("SaveMaster");
+  auto* save = engine::Asset::Create<CorvalleFramework::PlayerSave>("PlayerSave");
+  master->_playerSave = save;
+  master->_userSave = engine::Asset::Create<CorvalleFramework::UserSave>("UserSave");
+  master->Initialize();
+  save->Inventory.Reset();
+  auto* inv = engine::GameObject::Create("Roster")->AddComponent<Inventory>();
+  inv->Initialize(save->Inventory.Robots);
+  inv->NewRobot(Robots::B01, engine::Vector3(0.f), engine::Quat::Identity());
+  EXPECT_EQ(save->Inventory.Robots.size(), 2u);  // auto-save off, yet the record holds it
+  EXPECT_EQ(&inv->GetRobots(), &save->Inventory.Robots);
+}
+
+TEST(Inventory, NullEditorEntriesAreDroppedFirst) {
+  engine::Engine eng;
+  auto* inv = engine::GameObject::Create("Roster")->AddComponent<Inventory>();
+  inv->_robots = {nullptr, std::make_shared<ItemRobot>(Robots::G01, false, 5), nullptr,
+                  std::make_shared<ItemRobot>(Robots::B01, true, 9)};
+  inv->Initialize();
+  ASSERT_EQ(inv->RobotsCount(), 2);
+  EXPECT_EQ(inv->GetRobots()[1]->Index, 1);
+  EXPECT_TRUE(inv->CanRepairOneRobot());
+}
+
+TEST(Inventory, ABodyPooledAliveTakesItsHealthBarAlong) {
+  engine::Engine eng;
+  Level level;
+  level.Register(MakeRobotTemplate({.type = Robots::G01}));
+  level.Register(MakeRobotTemplate({.type = Robots::G02}));
+  level.SpawnPlayer({Robots::G01});
+  Robot* old = level.playerSquad->GetRobot(0);
+  CombatManager::InCombat = true;
+  old->Health->Damage(10.f);
+  CombatManager::InCombat = false;
+  old->Health->ShowBar();
+  eng.RunFor(0.5, 0.02);
+  HealthBar* bar = old->Health->Bar();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->IsShowing());
+  level.inventory->UpgradeNextRobot();
+  EXPECT_FALSE(old->gameObject()->activeSelf());
+  EXPECT_FALSE(bar->IsShowing());
+  EXPECT_FALSE(bar->gameObject()->activeSelf());
+  EXPECT_EQ(level.playerSquad->GetRobot(0)->Type, Robots::G02);
 }

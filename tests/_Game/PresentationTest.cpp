@@ -3,6 +3,8 @@
 #include "GameTestKit.h"
 #include "_Game/Robots/RobotApparition.h"
 #include "_Game/Robots/RobotDestruction.h"
+#include "engine/render/MeshRenderer.h"
+#include "motion/Effects/MaterialSwap.h"
 
 using namespace gmtest;
 
@@ -153,4 +155,46 @@ TEST(Presentation, BreakApartShrinksAndRestoresPartsUnderTheirParents) {
   EXPECT_EQ(arm->transform()->parent(), torso->transform());
   EXPECT_NEAR(arm->transform()->localPosition().x, 0.5f, 1e-6);
   EXPECT_EQ(arm->GetComponent<engine::Rigidbody>(), nullptr);
+}
+
+TEST(Presentation, TheFirstHitOfTheNextLifeFlashesWhite) {
+  engine::Engine eng;
+  engine::GameObject::Create("Pool")->AddComponent<CorvalleTools::Core::Pool>();
+  engine::GameObject* go = MakeRobotTemplate({.faction = Factions::Enemy});
+  auto* presentation = go->GetComponentInChildren<RobotAnimationController>(true);
+  auto* body = presentation->gameObject()->AddComponent<engine::MeshRenderer>();
+  auto* normal = engine::Asset::Create<engine::Material>("Normal");
+  auto* white = engine::Asset::Create<engine::Material>("White");
+  auto* gray = engine::Asset::Create<engine::Material>("Gray");
+  body->SetSharedMaterials({normal});
+  auto swapTo = [&](engine::Material* m) {
+    auto* swap = presentation->gameObject()->AddComponent<QxTools::MaterialSwap>();
+    QxTools::MaterialSwap::MaterialsData d;
+    d.Renderer = body;
+    d.Materials = {m};
+    swap->_data.push_back(d);
+    return swap;
+  };
+  presentation->_whiteMaterialSwap = swapTo(white);
+  presentation->_grayMaterialSwap = swapTo(gray);
+  go->SetActive(true);
+  eng.Step(0.01);
+  Robot* robot = go->GetComponent<Robot>();
+  auto hit = [&](float damage) {
+    CombatManager::InCombat = true;
+    robot->Health->Damage(damage);
+    CombatManager::InCombat = false;
+  };
+  auto worn = [&] { return body->sharedMaterial(); };
+  hit(1.f);
+  EXPECT_EQ(worn(), white);
+  hit(1000.f);  // dies during the flash
+  EXPECT_EQ(worn(), gray);
+  go->SetActive(false);
+  go->SetActive(true);  // the next life
+  EXPECT_EQ(worn()->name(), "Normal (Instance)");
+  hit(1.f);
+  EXPECT_EQ(worn(), white);
+  eng.RunFor(0.1, 0.01);
+  EXPECT_EQ(worn()->name(), "Normal (Instance)");
 }

@@ -67,16 +67,25 @@ TEST_F(WindowRunTest, BootsToTheFirstLevelAndTheScreenshotShowsIt) {
   Engine eng;
   Screen::SetResolution(1080, 1920);
   auto* go = GameObject::Create("Main Camera");
-  go->transform()->SetPosition({0, 10, -10});
-  go->transform()->SetEulerAngles({45, 0, 0});
+  go->transform()->SetPosition({1, 18, -20});
+  go->transform()->SetEulerAngles({50, 0, 0});
   auto* camera = go->AddComponent<Camera>();
   auto pixel = [&](Vector3 world) {
     const Vector3 s = camera->WorldToScreenPoint(world);
     return shot.GetPixel(static_cast<int>(s.x / 2), static_cast<int>(s.y / 2));
   };
-  const Color ground = pixel({2, 0, -3});
+  const Color ground = pixel({8, 0, -12});
   EXPECT_NEAR(ground.g, 0.55f, 0.15f) << ground.r << "," << ground.g << "," << ground.b;
   EXPECT_GT(ground.g, ground.b + 0.05f);
+  // The player's squad stands in formation around the squad's place, in the allies' blue.
+  const Vector3 squad = camera->WorldToScreenPoint({-3, 0, -8}) / 2.f;
+  int blue = 0;
+  for (int y = -80; y <= 80; ++y)
+    for (int x = -80; x <= 80; ++x) {
+      const Color c = shot.GetPixel(static_cast<int>(squad.x) + x, static_cast<int>(squad.y) + y);
+      if (c.b > c.r + 0.35f && c.b > c.g + 0.15f) ++blue;
+    }
+  EXPECT_GT(blue, 100) << "no ally robot near the squad's place";
   const Color sky = shot.GetPixel(270, 950);
   EXPECT_GT(sky.b, sky.r + 0.15f) << sky.r << "," << sky.g << "," << sky.b;
 }

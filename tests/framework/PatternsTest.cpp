@@ -9,6 +9,7 @@
 #include "engine/services/Screen.h"
 #include "framework/BehaviourStateMachine.h"
 #include "framework/Datastores/Store.h"
+#include "framework/AppVersion.h"
 #include "framework/Device.h"
 #include "framework/EventBus.h"
 #include "framework/Prototype.h"

@@ -12,6 +12,7 @@
 #include "engine/services/Application.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/Screen.h"
+#include "engine/services/audio/AudioMixer.h"
 #include "engine/services/images/ImageCodec.h"
 #include "engine/services/images/Texture2D.h"
 
@@ -72,12 +73,18 @@ void DesktopWindow::PumpEvents() {
       case SDL_WINDOWEVENT_FOCUS_GAINED: engine_.SendApplicationFocus(true); break;
       case SDL_WINDOWEVENT_FOCUS_LOST: engine_.SendApplicationFocus(false); break;
       case SDL_WINDOWEVENT_MINIMIZED:
-        if (!minimised_) engine_.SendApplicationPause(true);
+        if (!minimised_) {
+          engine_.SendApplicationPause(true);
+          AudioMixer::Current().SetSuspended(true);
+        }
         minimised_ = true;
         break;
       case SDL_WINDOWEVENT_RESTORED:
       case SDL_WINDOWEVENT_MAXIMIZED:
-        if (minimised_) engine_.SendApplicationPause(false);
+        if (minimised_) {
+          engine_.SendApplicationPause(false);
+          AudioMixer::Current().SetSuspended(false);
+        }
         minimised_ = false;
         OnResized();
         break;

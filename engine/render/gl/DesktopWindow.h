@@ -28,6 +28,7 @@ class DesktopWindow {
   // Handles every waiting window and input event.
   void PumpEvents();
   bool closed() const { return closed_; }
+  GlWindow& window() { return *window_; }
   bool minimised() const { return minimised_; }
   // Seconds since the previous call (the first call: since opening).
   double TakeFrameTime();

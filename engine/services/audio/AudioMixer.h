@@ -16,6 +16,8 @@ class AudioMixer {
   virtual void OnStop(AudioSource& source) = 0;
   // Moves playback on by `dt` seconds of real time; once per frame.
   virtual void Advance(double dt) = 0;
+  // While the app is in the background, a device stops sounding; playback resumes after.
+  virtual void SetSuspended(bool /*suspended*/) {}
 
   static AudioMixer& Current();
   static void Install(std::unique_ptr<AudioMixer> mixer);

@@ -31,6 +31,7 @@ class AudioSource : public Behaviour {
 
  private:
   friend class SilentMixer;
+  friend class SdlMixer;
   bool playing_ = false;
   bool paused_ = false;
   float time_ = 0.f;

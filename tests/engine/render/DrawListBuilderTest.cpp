@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderBackend.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Polyline.h"
 #include "engine/render/RenderModule.h"
 #include "engine/runtime/Engine.h"
@@ -153,6 +154,27 @@ TEST_F(DrawListBuilderTest, ShapesBecomeWorldTrianglesWithTheirColours) {
   EXPECT_NEAR(std::abs(list.vertices[strip.first].position.y), 0.1f, 1e-5f);  // half the thickness
   EXPECT_EQ(arc.count, 24u * 6u);
   for (std::uint32_t i = 0; i < arc.count; ++i) EXPECT_GE(list.vertices[arc.first + i].position.x, 5.f - 1.26f);
+}
+
+TEST_F(DrawListBuilderTest, ParticlesAreSquaresFacingTheCamera) {
+  Camera* cam = MakeCamera("Camera", 0.f);
+  cam->transform()->SetEulerAngles({0, 90, 0});  // looking along +X
+  auto* ps = GameObject::Create("Sparks")->AddComponent<ParticleSystem>();
+  ps->startSize = 0.5f;
+  ps->startColor = Color(1, 0.5f, 0, 1);
+  ps->Emit(3);
+
+  const DrawList& list = Build();
+  const auto& items = list.passes.at(0).items;
+  ASSERT_EQ(items.size(), 1u);
+  ASSERT_EQ(items[0].count, 3u * 6u);
+  for (std::uint32_t i = items[0].first; i < items[0].first + items[0].count; i += 6) {
+    const Vector3 a = list.vertices[i].position, b = list.vertices[i + 1].position, c = list.vertices[i + 2].position;
+    EXPECT_NEAR(a.x, b.x, 1e-4f);  // spanned by the camera's right (world Z) and up
+    EXPECT_NEAR(a.x, c.x, 1e-4f);
+    EXPECT_NEAR(glm::length(b - a), 0.5f, 1e-4f);
+    EXPECT_EQ(list.vertices[i].color, Color32(255, 128, 0, 255));
+  }
 }
 
 TEST_F(DrawListBuilderTest, RenderModuleHandsTheFrameToItsBackendWhichKeepsIt) {

@@ -41,9 +41,39 @@ TEST(MaterialTest, RendererMakesItsOwnInstanceOnFirstAccessOnly) {
   EXPECT_EQ(b->sharedMaterial(), shared);
   EXPECT_EQ(a->sharedMaterial(), own);
 
-  // A list given as the renderer's own is used as it is.
+  // Wearing the shared material again gives back the same instance; the renderer's own
+  // instance given back is used as it is.
   a->SetMaterials({shared});
-  EXPECT_EQ(a->material(), shared);
+  EXPECT_EQ(a->sharedMaterial(), shared);
+  EXPECT_EQ(a->material(), own);
+  a->SetMaterials({own});
+  EXPECT_EQ(a->material(), own);
+}
+
+// Whatever way a material is put on, writes through the renderer's material stay on that
+// renderer: the asset and the other renderers wearing it keep their values.
+TEST(MaterialTest, WritesThroughTheRendererNeverReachTheWornAsset) {
+  using Put = void (*)(engine::Renderer&, engine::Material*);
+  const std::pair<const char*, Put> ways[] = {
+      {"SetMaterials", [](engine::Renderer& r, engine::Material* m) { r.SetMaterials({m}); }},
+      {"SetMaterial", [](engine::Renderer& r, engine::Material* m) { r.SetMaterial(m); }},
+      {"SetSharedMaterial", [](engine::Renderer& r, engine::Material* m) { r.SetSharedMaterial(m); }},
+      {"SetSharedMaterials", [](engine::Renderer& r, engine::Material* m) { r.SetSharedMaterials({m}); }},
+  };
+  for (auto [name, put] : ways) {
+    SCOPED_TRACE(name);
+    engine::Engine eng;
+    auto* white = engine::Asset::Create<engine::Material>("White");
+    white->SetFloat("_Alpha", 1.f);
+    auto* a = engine::GameObject::Create("A")->AddComponent<engine::MeshRenderer>();
+    auto* b = engine::GameObject::Create("B")->AddComponent<engine::MeshRenderer>();
+    put(*a, white);
+    put(*b, white);
+    a->material()->SetFloat("_Alpha", 0.f);
+    EXPECT_EQ(white->GetFloat("_Alpha"), 1.f);
+    EXPECT_EQ(b->material()->GetFloat("_Alpha"), 1.f);
+    EXPECT_NE(a->material(), b->material());
+  }
 }
 
 }  // namespace

@@ -47,6 +47,17 @@ TEST(PolygonCurveTest, SampleBudgetIsSharedBySegments) {
   }
 }
 
+TEST(PolygonCurveTest, PhysicsStepRedrawsWhenAPointIsDestroyed) {
+  engine::Engine eng;
+  auto b = Build(4, 0.5f);
+  eng.Step(0.02);
+  engine::Object::Destroy(b.points[1]->gameObject());
+  eng.Step(0.02);
+  eng.Step(0.02);
+  EXPECT_EQ(b.curve->_curvePoints.size(), 3u);
+  EXPECT_EQ(b.polygon->Count(), 17 * 3);
+}
+
 TEST(PolygonCurveTest, DestroyedPointsRebuildAndMissingEndsEmptyIt) {
   engine::Engine eng;
   auto b = Build(4, 0.5f);

@@ -145,6 +145,28 @@ TEST_F(PolylineCurveTest, DestroyedPointsAreDropped) {
   EXPECT_EQ(line->Count(), 0);
 }
 
+// Nothing moves when a part goes: the change check itself must see the missing part.
+TEST_F(PolylineCurveTest, PhysicsStepRedrawsWhenAPointOrHandleIsDestroyed) {
+  Build(4);
+  eng.Step(0.02);
+  ASSERT_EQ(curve->groups().size(), 3u);
+  engine::Object::Destroy(points[1]->gameObject());
+  eng.Step(0.02);  // destroyed at the end of this frame
+  eng.Step(0.02);
+  EXPECT_TRUE(curve->HasChanged());
+  EXPECT_EQ(curve->groups().size(), 2u);
+  EXPECT_EQ(line->Count(), 52 * 2);
+  engine::Object::Destroy(points[2]->HandleA->gameObject());
+  eng.Step(0.02);
+  const auto before = line->version();
+  eng.Step(0.02);
+  EXPECT_TRUE(curve->HasChanged());
+  EXPECT_NE(line->version(), before);
+  // Once redrawn without the handle, the curve is quiet again.
+  eng.Step(0.02);
+  EXPECT_FALSE(curve->HasChanged());
+}
+
 TEST_F(PolylineCurveTest, ShapesFollowTheWindowAndAreReused) {
   root->SetActive(false);
   auto* templ = engine::GameObject::Create("Dot");

@@ -1,7 +1,9 @@
-// The first scene run headless on a fresh data folder, as the app runs it.
+// The first scene run headless on a fresh data folder, as the app runs it, through the start
+// of play in the first level.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <optional>
 
 #include "core/BeforeFirstScene.h"
@@ -18,6 +20,13 @@
 #include "framework/SaveMaster.h"
 #include "framework/UserTracker.h"
 #include "engine/scene/Find.h"
+#include "_Game/Level/Currency.h"
+#include "_Game/Level/LevelController.h"
+#include "_Game/Level/Portal.h"
+#include "_Game/Player/PlayerCharacter.h"
+#include "_Game/Squads/Squad.h"
+#include "_Game/Squads/SquadSpawner.h"
+#include "_Game/Zones/ZoneManager.h"
 
 namespace {
 
@@ -27,8 +36,17 @@ using CorvalleTools::LoaderManager::LoaderManager;
 
 const std::vector<std::string> kStartOrder = {
     "[FRAMEWORK] Initialise Framework...", "App start", "Game Load", "Finished Loading",
-    "[Framework] Wait for remote config",
+    "[Framework] Wait for remote config", "Level Loaded", "Ready to play", "Start playing",
 };
+
+// Screens and touch input come with layers this program does not link; their absence is
+// logged by the level flow and is not what these runs are about.
+bool AboutAbsentScreen(const std::string& text) {
+  for (const char* name : {"Transitioner", "MenuManager", "MenuStart", "MenuDefeat", "MenuCurrencyInfo",
+                           "MenuPlayerSquad", "MenuQuests", "UiFeedback", "TouchInputHandler", "Joystick"})
+    if (text.starts_with(std::string("[Framework] No ") + name + ":")) return true;
+  return false;
+}
 
 struct BootRun {
   std::vector<std::string> texts;
@@ -43,6 +61,14 @@ struct BootRun {
   int sessionCount = -1;
   int levelToLoad = -1;
   int errors = 0;
+  // The level in play at the end of the run.
+  bool inGameplay = false;
+  bool playerEnabled = false;
+  int playerRobots = -1;
+  std::map<std::string, int> enemyRobots;  // by squad object name
+  int zones = -1;
+  float metal = -1.f;
+  bool portalGateShown = true;
 };
 
 // `analytics` replaces the default backend when given (for a run that never gets values).
@@ -78,7 +104,8 @@ BootRun Boot(double seconds, std::unique_ptr<engine::AnalyticsSdk> analytics = n
   }
   engine::Debug::MessageReceived().Unsubscribe(token);
   run.texts = cap.Texts();
-  run.errors = cap.Count(engine::LogType::Error);
+  for (const auto& m : cap.Messages())
+    if (m.type == engine::LogType::Error && !AboutAbsentScreen(m.text)) ++run.errors;
   // Scenes that hold something (the engine keeps an empty placeholder scene around).
   for (auto* s : eng.scenes().loadedScenes())
     if (s->rootCount() > 0) run.loadedScenes.push_back(s->name());
@@ -88,6 +115,19 @@ BootRun Boot(double seconds, std::unique_ptr<engine::AnalyticsSdk> analytics = n
                 engine::FindObjectOfType<CorvalleFramework::UserTracker>();
   if (auto* u = SaveMaster::UserSave()) run.sessionCount = u->SessionCount;
   if (auto* p = SaveMaster::PlayerSave()) run.levelToLoad = p->LevelToLoad;
+  run.inGameplay = Gravelmarch::LevelController::InGameplay;
+  if (auto* level = Gravelmarch::LevelController::Instance()) {
+    if (auto* player = level->PlayerCharacter.get()) {
+      run.playerEnabled = player->IsEnabled();
+      if (player->Squad) run.playerRobots = player->Squad->Count();
+    }
+    if (level->Currency) run.metal = level->Currency->Metal();
+    if (auto* portal = level->Portal.get(); portal && portal->_gateObject)
+      run.portalGateShown = portal->_gateObject->activeSelf();
+  }
+  for (auto* spawner : engine::FindObjectsOfType<Gravelmarch::SquadSpawner>())
+    run.enemyRobots[spawner->gameObject()->name()] = spawner->GetComponent<Gravelmarch::Squad>()->Count();
+  if (auto* zones = Gravelmarch::ZoneManager::Instance()) run.zones = static_cast<int>(zones->AttackZones().size());
   return run;
 }
 
@@ -168,6 +208,35 @@ TEST_F(BootTest, TheSavedLevelNumberPicksTheLevelToLoad) {
   EXPECT_EQ(Boot(1).loadedScenes, (std::vector<std::string>{"Boot", "Level02"}));
   TempDataDir::Write(data.File("PlayerData.save"), R"({"LevelToLoad": 2})");
   EXPECT_EQ(Boot(1).loadedScenes, (std::vector<std::string>{"Boot", "Level01"})) << "the sequence loops to its start";
+}
+
+TEST_F(BootTest, AFreshFolderBootsIntoPlayInTheFirstLevel) {
+  BootRun run = Boot(6);
+  ExpectInOrder(run.texts, kStartOrder);
+  EXPECT_EQ(run.errors, 1) << "the remote-config time-out is the only error";
+  EXPECT_TRUE(run.inGameplay);
+  EXPECT_TRUE(run.playerEnabled);
+  EXPECT_EQ(run.playerRobots, 1) << "the default roster";
+  EXPECT_EQ(run.enemyRobots["EnemySquad"], 2) << "spawned when the player's squad was ready";
+  EXPECT_EQ(run.enemyRobots["GuardianSquad"], 0) << "waits for its quest";
+  EXPECT_EQ(run.zones, 1);
+  EXPECT_EQ(run.metal, 0.f);
+  EXPECT_TRUE(run.portalGateShown);
+}
+
+TEST_F(BootTest, ASavedFolderResumesItsLevelWhereItStood) {
+  TempDataDir::Write(data.File("PlayerData.save"),
+                     R"({"LevelToLoad": 1, "PortalOpened": true, "Currency": {"Metal": 250},)"
+                     R"("Inventory": {"Robots": [{"Robot": 1, "Alive": true, "Index": 0}, {"Robot": 2, "Alive": false, "Index": 1},)"
+                     R"({"Robot": 3, "Alive": true, "Index": 2}]}, "QuestLog": {"Index": 2, "Advancement": 0}})");
+  BootRun run = Boot(6);
+  ExpectInOrder(run.texts, kStartOrder);
+  EXPECT_EQ(run.loadedScenes, (std::vector<std::string>{"Boot", "Level02"}));
+  EXPECT_TRUE(run.inGameplay);
+  EXPECT_EQ(run.metal, 250.f);
+  EXPECT_EQ(run.playerRobots, 2) << "the living robots of the saved roster";
+  EXPECT_GT(run.enemyRobots["GuardianSquad"], 0) << "its quest is behind the saved index";
+  EXPECT_FALSE(run.portalGateShown) << "opened from the save";
 }
 
 }  // namespace

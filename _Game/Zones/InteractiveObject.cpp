@@ -1,0 +1,7 @@
+#include "_Game/Zones/InteractiveObject.h"
+
+namespace Gravelmarch {
+
+GM_REGISTER(InteractiveObject, "Gravelmarch.InteractiveObject") {}
+
+}  // namespace Gravelmarch

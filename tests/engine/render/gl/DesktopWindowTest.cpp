@@ -1,0 +1,156 @@
+// The OpenGL window on a virtual display: what it draws, and how window events reach the game.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Disc.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Polyline.h"
+#include "engine/render/gl/DesktopWindow.h"
+#include "engine/runtime/Engine.h"
+#include "engine/services/Screen.h"
+#include "engine/services/images/ImageCodec.h"
+#include "engine/services/images/Texture2D.h"
+#include "support/VirtualDisplay.h"
+
+using namespace engine;
+
+namespace {
+
+class AppEvents : public Behaviour {
+  GM_OBJECT(AppEvents, Behaviour)
+ public:
+  std::vector<std::string> seen;
+  void OnApplicationPause(bool p) override { seen.push_back(p ? "pause" : "resume"); }
+  void OnApplicationFocus(bool f) override { seen.push_back(f ? "focus" : "blur"); }
+  void OnApplicationQuit() override { seen.push_back("quit"); }
+};
+GM_REGISTER(AppEvents, "Tests.AppEvents") {}
+
+void PushWindowEvent(Uint8 kind) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = kind;
+  SDL_PushEvent(&e);
+}
+
+struct Shot {
+  std::unique_ptr<Texture2D> owned = std::make_unique<Texture2D>();
+  Texture2D& image = *owned;
+  Shot() = default;
+  Shot(Shot&& o) noexcept : owned(std::move(o.owned)), image(*owned) {}
+  Color At(const Camera& camera, Vector3 world) const {
+    const Vector3 s = camera.WorldToScreenPoint(world);
+    return image.GetPixel(static_cast<int>(s.x * image.width() / Screen::width()),
+                          static_cast<int>(s.y * image.height() / Screen::height()));
+  }
+};
+
+class DesktopWindowTest : public ::testing::Test {
+ protected:
+  bool Open() {
+    std::string error;
+    window = DesktopWindow::Open(eng, {}, error);
+    EXPECT_NE(window, nullptr) << error;
+    return window != nullptr;
+  }
+  Shot Capture() {
+    window->RequestScreenshot();
+    window->PumpEvents();
+    eng.Step(1.0 / 60.0);
+    Shot shot;
+    const std::string file = ::testing::TempDir() + "gravelmarch-window-test.png";
+    std::string error;
+    EXPECT_TRUE(window->SaveScreenshot(file, error)) << error;
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    std::vector<std::uint8_t> bytes;
+    for (int c; f && (c = std::fgetc(f)) != EOF;) bytes.push_back(static_cast<std::uint8_t>(c));
+    if (f) std::fclose(f);
+    EXPECT_TRUE(ImageCodec::Decode(bytes, shot.image));
+    return shot;
+  }
+  Engine eng;
+  std::unique_ptr<DesktopWindow> window;
+};
+
+TEST_F(DesktopWindowTest, DrawsLitMeshesBlendedShapesAndTheBackground) {
+  GM_NEED_DISPLAY();
+  ASSERT_TRUE(Open());
+  auto* camGo = GameObject::Create("Camera");
+  camGo->transform()->SetPosition({0, 0, -10});
+  auto* camera = camGo->AddComponent<Camera>();
+  camera->clearFlags = CameraClearFlags::SolidColor;
+  camera->backgroundColor = Color(0.f, 0.f, 1.f, 1.f);
+  Material red;
+  red.SetColor(Color::red());
+  auto* cube = GameObject::Create("Cube")->AddComponent<MeshRenderer>();
+  cube->mesh = "Cube";
+  cube->SetSharedMaterial(&red);
+  auto* line = GameObject::Create("Line")->AddComponent<Polyline>();
+  line->transform()->SetPosition({0, 3, 0});
+  line->AddPoint({-2, 0, 0}, Color::green(), 0.5f);
+  line->AddPoint({2, 0, 0}, Color::green(), 0.5f);
+  auto* disc = GameObject::Create("Disc")->AddComponent<Disc>();
+  disc->transform()->SetPosition({0, -3, 0});
+  disc->color = Color(1, 1, 1, 0.5f);  // half over the blue background
+
+  const Shot shot = Capture();
+  const Color c = shot.At(*camera, {0, 0, -0.5f});
+  EXPECT_GT(c.r, 0.4f);
+  EXPECT_LT(c.g + c.b, 0.2f);
+  const Color l = shot.At(*camera, {1, 3, 0});
+  EXPECT_GT(l.g, 0.9f);
+  EXPECT_LT(l.r + l.b, 0.1f);
+  const Color d = shot.At(*camera, {0, -3, 0});
+  EXPECT_NEAR(d.r, 0.5f, 0.05f);
+  EXPECT_NEAR(d.b, 1.f, 0.05f);
+  const Color sky = shot.At(*camera, {3, -1, 0});
+  EXPECT_EQ(sky, Color(0, 0, 1, 1));
+}
+
+TEST_F(DesktopWindowTest, WindowEventsReachTheGameAndResizingChangesTheScreen) {
+  GM_NEED_DISPLAY();
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(Screen::width(), 1080);
+  EXPECT_EQ(Screen::height(), 1920);
+  auto* events = GameObject::Create("Events")->AddComponent<AppEvents>();
+  for (int i = 0; i < 5; ++i) {  // the display's own first events (the window gaining focus)
+    SDL_Delay(10);
+    window->PumpEvents();
+    eng.Step(1.0 / 60.0);
+  }
+  events->seen.clear();
+
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+  PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);  // once is enough
+  window->PumpEvents();
+  EXPECT_TRUE(window->minimised());
+  PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  window->PumpEvents();
+  EXPECT_EQ(events->seen, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
+
+  SDL_SetWindowSize(window->window().handle(), 800, 600);
+  for (int i = 0; i < 20 && Screen::width() != 1600; ++i) {
+    SDL_PumpEvents();
+    window->PumpEvents();
+  }
+  EXPECT_EQ(Screen::width(), 1600);
+  EXPECT_EQ(Screen::height(), 1200);
+  eng.Step(1.0 / 60.0);  // draws at the new size
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  window->PumpEvents();
+  EXPECT_TRUE(window->closed());
+  EXPECT_TRUE(eng.quitRequested());
+  EXPECT_EQ(events->seen.back(), "quit");
+}
+
+}  // namespace
