@@ -193,7 +193,8 @@ void TopDownController::Movement(engine::Vector2 input) {
                             QueryTriggerInteraction::UseGlobal, ignore)) {
       GravityForce = down * hit.distance;
       IsJumping = false;
-      Land(false);
+      // Resting exactly at the ground test's reach lands here each step: only a change is a landing.
+      Land(groundedBefore);
       autoJumpFrames_ = 0;
     }
     if (_autoJumpOnEdges) {

@@ -7,6 +7,8 @@
 #include "engine/math/Vec.h"
 #include "engine/reflect/SerialMath.h"
 #include "engine/runtime/Time.h"
+#include "framework/Seams/LevelFlow.h"
+#include "framework/Seams/Seam.h"
 
 namespace InputUtils {
 
@@ -20,7 +22,20 @@ GM_REGISTER(Joystick, "InputUtils.Joystick") {
 
 namespace {
 using Live = CorvalleTools::Core::TeardownInstance<Joystick>;
-}
+
+// The level flow stops touches over UI from moving the live joystick once play runs.
+class LevelFlowJoystick final : public CorvalleFramework::LevelFlow::Joystick {
+ public:
+  void SetIgnoreOnUi(bool ignore) override {
+    if (InputUtils::Joystick* j = InputUtils::Joystick::Instance()) j->SetIgnoreOnUi(ignore);
+  }
+};
+LevelFlowJoystick levelFlowJoystick;
+[[maybe_unused]] const auto provided = CorvalleFramework::Seam::Provide<CorvalleFramework::LevelFlow::Joystick>(
+    CorvalleFramework::LevelFlow::Names::Joystick, [] {
+      return Joystick::Exists() ? static_cast<CorvalleFramework::LevelFlow::Joystick*>(&levelFlowJoystick) : nullptr;
+    });
+}  // namespace
 
 Joystick* Joystick::Instance() { return Live::Get(); }
 

@@ -7,6 +7,8 @@
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Engine.h"
+#include "framework/Seams/LevelFlow.h"
+#include "framework/Seams/Seam.h"
 #include "framework/TouchInput/TouchManager.h"
 
 namespace CorvalleTools::TouchInput {
@@ -23,6 +25,20 @@ std::unique_ptr<TouchManager>& Manager() {
   static std::unique_ptr<TouchManager> manager;
   return manager;
 }
+
+// The level flow turns input on through the live handler.
+class LevelFlowTouchInput final : public CorvalleFramework::LevelFlow::TouchInput {
+ public:
+  void SetActive(bool active) override {
+    if (TouchInputHandler* h = TouchInputHandler::INSTANCE()) h->SetActive(active);
+  }
+};
+LevelFlowTouchInput levelFlowTouchInput;
+[[maybe_unused]] const auto provided = CorvalleFramework::Seam::Provide<CorvalleFramework::LevelFlow::TouchInput>(
+    CorvalleFramework::LevelFlow::Names::TouchInputHandler, [] {
+      return TouchInputHandler::INSTANCE() ? static_cast<CorvalleFramework::LevelFlow::TouchInput*>(&levelFlowTouchInput)
+                                           : nullptr;
+    });
 }  // namespace
 
 TouchInputHandler* TouchInputHandler::INSTANCE() { return Instance::Get(); }
