@@ -45,6 +45,7 @@ GameObject* GameObject::Find(std::string_view name) {
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  transform_->MarkHierarchyChanged();
   Engine& e = Engine::Get();
   if (active) {
     e.ActivateTrees({this});

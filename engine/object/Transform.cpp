@@ -41,7 +41,12 @@ void Transform::RefreshWorld() const {
   worldDirty_ = false;
 }
 
+void Transform::MarkHierarchyChanged() {
+  for (Transform* t = this; t; t = t->parent_) ++t->hierarchyVersion_;
+}
+
 void Transform::DetachFromParent() {
+  MarkHierarchyChanged();
   if (parent_) {
     std::erase(parent_->children_, this);
     parent_ = nullptr;
@@ -75,6 +80,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     localScale_ = parent ? SafeDivide(ws, parent->lossyScale()) : ws;
   }
   MarkChanged();
+  MarkHierarchyChanged();
 
   Engine& e = Engine::Get();
   const bool parentActive = parent ? parent->gameObject()->activeInHierarchy()
@@ -105,6 +111,7 @@ void Transform::SetSiblingIndex(int index) {
   std::erase(list, this);
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, this);
+  MarkHierarchyChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

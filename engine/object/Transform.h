@@ -74,6 +74,10 @@ class Transform : public Component {
   void SetHasChanged(bool v) { hasChanged_ = v; }
   // Bumped by every pose write here or above; lets modules notice moves cheaply.
   std::uint32_t poseVersion() const { return poseVersion_; }
+  // Bumped here and on every parent when a child is added, removed or reordered below,
+  // or an object below is activated or deactivated; the UI re-walks a canvas on a change.
+  std::uint32_t hierarchyVersion() const { return hierarchyVersion_; }
+  void MarkHierarchyChanged();
 
  protected:
   virtual void OnParentChanged() {}
@@ -92,6 +96,7 @@ class Transform : public Component {
   Vector3 localScale_{1.f};
   bool hasChanged_ = true;
   std::uint32_t poseVersion_ = 0;
+  std::uint32_t hierarchyVersion_ = 0;
 
   // World pose, derived on first read after a pose write here or above.
   void RefreshWorld() const;

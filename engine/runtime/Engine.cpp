@@ -91,6 +91,7 @@ void Engine::Step(double dt) {
   update_.ForEach([](Behaviour* b) { Guard(*b, "Update", [b] { b->Update(); }); });
   routines_->RunFrameWaits();
   lateUpdate_.ForEach([](Behaviour* b) { Guard(*b, "LateUpdate", [b] { b->LateUpdate(); }); });
+  ForEachModule([](EngineModule& m) { m.PreRender(); });
   ForEachModule([](EngineModule& m) { m.Render(); });
   routines_->RunEndOfFrameWaits();
   ProcessDestroys();

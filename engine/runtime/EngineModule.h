@@ -12,6 +12,8 @@ class EngineModule {
   virtual void SampleInput() {}
   // Once per frame before Update, after input (agents, animation).
   virtual void PreUpdate(double /*dt*/) {}
+  // After LateUpdate, before any module renders (the UI lays itself out here).
+  virtual void PreRender() {}
   // After LateUpdate.
   virtual void Render() {}
 };

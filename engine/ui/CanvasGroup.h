@@ -1,13 +1,13 @@
 #pragma once
-#include "engine/object/Behaviour.h"
+#include "engine/ui/UiBehaviour.h"
 
 namespace engine {
 
 class GameObject;
 
 // Alpha and interaction for a whole UI subtree.
-class CanvasGroup : public Behaviour {
-  GM_OBJECT(CanvasGroup, Behaviour)
+class CanvasGroup : public UiBehaviour {
+  GM_OBJECT(CanvasGroup, UiBehaviour)
  public:
   float alpha = 1.f;
   bool interactable = true;

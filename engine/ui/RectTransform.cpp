@@ -148,6 +148,7 @@ void RectTransform::ParentRectChanged(const Rect& oldParent, const Rect& newPare
 void RectTransform::AfterRectChange(const Rect& before, const Rect& now) {
   laidOut_ = now;
   if (now == before) return;
+  ++rectVersion_;
   // Children first, so a handler here sees the whole subtree laid out.
   std::vector<Ref<RectTransform>> kids;
   for (Transform* c : children())

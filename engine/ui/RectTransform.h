@@ -43,6 +43,8 @@ class RectTransform : public Transform {
 
   // In local space: the pivot sits at the origin.
   Rect rect() const;
+  // Bumped whenever this rect's size or place within its parent changes.
+  std::uint32_t rectVersion() const { return rectVersion_; }
 
  protected:
   void OnParentChanged() override;
@@ -70,6 +72,7 @@ class RectTransform : public Transform {
   // The rect last laid out, to tell children what they had after a reparent.
   mutable std::optional<Rect> laidOut_;
   bool notifying_ = false;
+  std::uint32_t rectVersion_ = 0;
 };
 
 // A new object with a RectTransform, under `parent` (its scene) or at the root of the

@@ -1,0 +1,50 @@
+#include "engine/ui/CanvasScaler.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/math/Mathf.h"
+#include "engine/object/GameObject.h"
+#include "engine/services/Screen.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+GM_REGISTER(CanvasScaler, "CanvasScaler") {
+  t.Field("uiScaleMode", &CanvasScaler::uiScaleMode);
+  t.Field("scaleFactor", &CanvasScaler::scaleFactor);
+  t.Field("referenceResolution", &CanvasScaler::referenceResolution);
+  t.Field("screenMatchMode", &CanvasScaler::screenMatchMode);
+  t.Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
+  t.Field("referencePixelsPerUnit", &CanvasScaler::referencePixelsPerUnit);
+}
+
+float CanvasScaler::ComputeScaleFactor() const {
+  if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0.f ? scaleFactor : 1.f;
+  // A zero or negative reference would divide by zero: keep pixels as they are.
+  if (referenceResolution.x <= 0.f || referenceResolution.y <= 0.f) return 1.f;
+  const float w = static_cast<float>(Screen::width()) / referenceResolution.x;
+  const float h = static_cast<float>(Screen::height()) / referenceResolution.y;
+  switch (screenMatchMode) {
+    case ScreenMatchMode::Expand:
+      return std::min(w, h);
+    case ScreenMatchMode::Shrink:
+      return std::max(w, h);
+    case ScreenMatchMode::MatchWidthOrHeight:
+    default:
+      return std::exp2(Mathf::Lerp(std::log2(w), std::log2(h), Mathf::Clamp01(matchWidthOrHeight)));
+  }
+}
+
+void CanvasScaler::OnEnable() {
+  if (auto* c = GetComponent<Canvas>()) c->UpdatePlacement(true);
+}
+
+void CanvasScaler::OnDisable() {
+  if (auto* c = GetComponent<Canvas>()) {
+    c->SetScaleFactor(1.f);
+    c->UpdatePlacement(true);
+  }
+}
+
+}  // namespace engine

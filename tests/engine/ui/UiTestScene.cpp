@@ -1,0 +1,5 @@
+#include "UiTestScene.h"
+
+namespace uitest {
+GM_REGISTER(Recorder, "Tests.UiRecorder") {}
+}  // namespace uitest
