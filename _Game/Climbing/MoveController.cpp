@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "_Game/Player/MoveReference.h"
+#include "_Game/Player/CapsulePoints.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec.h"
@@ -49,28 +49,16 @@ void MoveController::SetIsEnabled(bool value) {
   if (engine::CapsuleCollider* c = Collider()) c->SetEnabled(value);
 }
 
-engine::Transform* MoveController::reference() {
-  if (!reference_)
-    if (MoveReference* r = MoveReference::Instance()) reference_ = r->transform();
-  return reference_.get();
-}
+engine::Transform* MoveController::reference() { return CachedMoveReference(reference_); }
 
 engine::Transform* MoveController::utility() {
   if (!utility_) utility_ = engine::GameObject::Create(gameObject()->name() + " Utility")->transform();
   return utility_.get();
 }
 
-Vector3 MoveController::HighPoint() {
-  const engine::CapsuleCollider* c = Collider();
-  const float offset = c ? c->height() * 0.5f - c->radius() : 0.f;
-  return transform()->position() + (c ? c->center() : Vector3(0.f)) + Vector3(0.f, offset, 0.f);
-}
+Vector3 MoveController::HighPoint() { return CapsuleEndCentre(*transform(), Collider(), 1.f); }
 
-Vector3 MoveController::LowPoint() {
-  const engine::CapsuleCollider* c = Collider();
-  const float offset = c ? c->height() * 0.5f - c->radius() : 0.f;
-  return transform()->position() + (c ? c->center() : Vector3(0.f)) - Vector3(0.f, offset, 0.f);
-}
+Vector3 MoveController::LowPoint() { return CapsuleEndCentre(*transform(), Collider(), -1.f); }
 
 // The wall slide: along the wall by the overshoot, at a speed that builds up and halves when
 // the side flips; back to a hair before the wall when the slide is blocked too.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "_Game/Player/MoveReference.h"
+#include "_Game/Player/CapsulePoints.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec.h"
@@ -39,11 +39,7 @@ engine::Rigidbody* WalkController::body() {
   return body_.get();
 }
 
-engine::Transform* WalkController::reference() {
-  if (!reference_)
-    if (MoveReference* r = MoveReference::Instance()) reference_ = r->transform();
-  return reference_.get();
-}
+engine::Transform* WalkController::reference() { return CachedMoveReference(reference_); }
 
 engine::Transform* WalkController::utility() {
   if (!utility_) {
@@ -56,17 +52,9 @@ engine::Transform* WalkController::utility() {
   return utility_.get();
 }
 
-Vector3 WalkController::HighPoint() {
-  const engine::CapsuleCollider* c = capsule();
-  const float offset = c ? c->height() * 0.5f - c->radius() : 0.f;
-  return transform()->position() + (c ? c->center() : Vector3(0.f)) + Vector3(0.f, offset, 0.f);
-}
+Vector3 WalkController::HighPoint() { return CapsuleEndCentre(*transform(), capsule(), 1.f); }
 
-Vector3 WalkController::LowPoint() {
-  const engine::CapsuleCollider* c = capsule();
-  const float offset = c ? c->height() * 0.5f - c->radius() : 0.f;
-  return transform()->position() + (c ? c->center() : Vector3(0.f)) - Vector3(0.f, offset, 0.f);
-}
+Vector3 WalkController::LowPoint() { return CapsuleEndCentre(*transform(), capsule(), -1.f); }
 
 void WalkController::SetIsEnabled(bool value) {
   if (value == IsEnabled_) return;

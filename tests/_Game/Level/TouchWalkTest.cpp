@@ -2,6 +2,8 @@
 // player across the first level once play has started.
 #include <gtest/gtest.h>
 
+#include "_Game/InputUtils/Joystick.h"
+#include "_Game/InputUtils/JoystickDisplay.h"
 #include "_Game/Level/LevelController.h"
 #include "_Game/Player/PlayerCharacter.h"
 #include "_Game/Player/WalkController.h"
@@ -33,7 +35,18 @@ TEST(TouchWalkTest, TheSampleTimelineWalksThePlayerAcrossTheFirstLevel) {
   ASSERT_NE(player(), nullptr);
   ASSERT_TRUE(player()->IsEnabled());
   const engine::Vector3 start = player()->transform()->position();
-  for (int i = 0; i < 5 * 60; ++i) eng.Step(1.0 / 60.0);
+  for (int i = 0; i < 60; ++i) eng.Step(1.0 / 60.0);
+  // The finger is down: the joystick's display shows its ring where the finger went down.
+  auto* joystick = InputUtils::Joystick::Instance();
+  ASSERT_NE(joystick, nullptr);
+  EXPECT_TRUE(joystick->IsOn());
+  InputUtils::JoystickDisplay* display = joystick->Display();
+  ASSERT_NE(display, nullptr);
+  EXPECT_FLOAT_EQ(display->_canvasGroup->alpha, 1.f);
+  const float scale = display->transform()->localScale().x;
+  EXPECT_NEAR(display->_border->anchoredPosition().x * scale, 540.f, 1e-2f);
+  EXPECT_NEAR(display->_border->anchoredPosition().y * scale, 600.f, 1e-2f);
+  for (int i = 0; i < 4 * 60; ++i) eng.Step(1.0 / 60.0);
   const engine::Vector3 end = player()->transform()->position();
   // A second to the left, then up past the middle of the level, stopped by the middle wall.
   EXPECT_LT(end.x, start.x - 4.f);
