@@ -17,6 +17,11 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/services/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -68,6 +73,43 @@ void BuildLevel() {
                     Color(1, 1, 1, 1.f - static_cast<float>(i) / 24.f), 0.2f);
 }
 
+Image* HudImage(Transform* parent, Vector2 anchor, Vector2 at, Vector2 size, Color color) {
+  GameObject* go = CreateUiObject("HudImage", parent);
+  auto* rt = static_cast<RectTransform*>(go->transform());
+  rt->SetAnchorMin(anchor);
+  rt->SetAnchorMax(anchor);
+  rt->SetSizeDelta(size);
+  rt->SetAnchoredPosition(at);
+  auto* image = go->AddComponent<Image>();
+  image->SetColor(color);
+  return image;
+}
+
+// The HUD: a top bar with the metal counter, six squad portraits with health fills inside a
+// mask, a quest tracker and the joystick.
+void BuildHud() {
+  GameObject* root = CreateUiObject("Hud");
+  root->AddComponent<Canvas>();
+  Transform* hud = root->transform();
+  HudImage(hud, {0.5f, 1.f}, {0, -60}, {1080, 120}, Color(0, 0, 0, 0.5f));
+  HudImage(hud, {1.f, 1.f}, {-160, -60}, {240, 80}, Color(0.9f, 0.8f, 0.2f, 1));
+  Image* strip = HudImage(hud, {0.5f, 0.f}, {0, 120}, {900, 160}, Color(1, 1, 1, 0.2f));
+  strip->gameObject()->AddComponent<Mask>();
+  for (int i = 0; i < 6; ++i) {
+    Image* portrait = HudImage(strip->transform(), {0.f, 0.5f}, {75.f + 150.f * static_cast<float>(i), 0}, {130, 130},
+                               Color(0.2f, 0.4f, 0.9f, 1));
+    Image* fill = HudImage(portrait->transform(), {0.5f, 0.f}, {0, 10}, {110, 14}, Color(0.3f, 0.9f, 0.3f, 1));
+    fill->type = Image::Type::Filled;
+    fill->fillMethod = Image::FillMethod::Horizontal;
+    fill->SetFillAmount(0.2f + 0.13f * static_cast<float>(i));
+  }
+  HudImage(hud, {0.f, 1.f}, {200, -220}, {360, 140}, Color(0, 0, 0, 0.4f));
+  Image* ring = HudImage(hud, {0.5f, 0.f}, {0, 500}, {300, 300}, Color(1, 1, 1, 0.3f));
+  ring->type = Image::Type::Filled;
+  ring->fillMethod = Image::FillMethod::Radial360;
+  HudImage(ring->transform(), {0.5f, 0.5f}, {40, 20}, {120, 120}, Color(1, 1, 1, 0.6f));
+}
+
 EngineConfig Config() {
   EngineConfig c;
   c.assetsRoot = GRAVELMARCH_BENCH_ASSETS;
@@ -78,6 +120,7 @@ void BM_DrawListBuildLevelFrame(benchmark::State& state) {
   Engine eng(Config());
   Screen::SetResolution(1080, 1920);
   BuildLevel();
+  BuildHud();
   eng.StepFrames(120);  // robots finish appearing
   DrawListBuilder builder;
   DrawList list;
@@ -103,6 +146,7 @@ void BM_LevelFrameUnderSoftwareGl(benchmark::State& state) {
     return;
   }
   BuildLevel();
+  BuildHud();
   eng.StepFrames(120);
   for (auto _ : state) {
     window->PumpEvents();

@@ -1,5 +1,6 @@
 #include "_Game/Level/LevelController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "_Game/Level/Inventory.h"
@@ -7,6 +8,9 @@
 #include "_Game/Player/PlayerCharacter.h"
 #include "_Game/Quests/QuestLog.h"
 #include "_Game/Shops/ShopPrices.h"
+#include "_Game/Shops/ShopRepair.h"
+#include "_Game/Shops/ShopRobots.h"
+#include "_Game/Shops/ShopUpgrade.h"
 #include "_Game/Squads/Squad.h"
 #include "core/CoroutineService.h"
 #include "engine/core/Debug.h"
@@ -38,6 +42,9 @@ GM_REGISTER(LevelController, "Gravelmarch.LevelController") {
   t.Field("Currency", &LevelController::Currency);
   t.Field("Inventory", &LevelController::Inventory);
   t.Field("ShopPrices", &LevelController::ShopPrices);
+  t.Field("ShopRobots", &LevelController::ShopRobots);
+  t.Field("ShopRepair", &LevelController::ShopRepair);
+  t.Field("ShopUpgrade", &LevelController::ShopUpgrade);
   t.Field("QuestLog", &LevelController::QuestLog);
   t.Field("_loadInventoryFromSave", &LevelController::_loadInventoryFromSave);
   t.Field("Portal", &LevelController::Portal);
@@ -97,7 +104,15 @@ void LevelController::Unsubscribe() {
   }
 }
 
-void LevelController::Initialize(std::function<void()> onEnd) { StartRoutine(Initializing(std::move(onEnd))); }
+void LevelController::Initialize(std::function<void()> onEnd) {
+  // An inactive level cannot run its start; the chain waiting on it must not wait for ever.
+  if (!isActiveAndEnabled()) {
+    engine::Debug::LogError("[LevelController] " + gameObject()->name() + " is inactive: its staged start is skipped");
+    if (onEnd) onEnd();
+    return;
+  }
+  StartRoutine(Initializing(std::move(onEnd)));
+}
 
 engine::Routine LevelController::Initializing(std::function<void()> onEnd) {
   InitializeCurrency();
@@ -160,14 +175,35 @@ void LevelController::InitializePortal() {
   const CorvalleFramework::PlayerSave* save = PlayerSave();
   if (save && save->PortalOpened) {
     portal->Open();
+    // The flag is written a moment after the quest index: a portal quest behind the saved index
+    // means the app went down in between, and the portal must not stay shut for good.
+  } else if (save && PortalQuestBehind(save->QuestLog.Index)) {
+    _portalOpenedToken = portal->Opened.Subscribe([this] { OnPortalOpened(); });
+    portal->Open();
   } else {
     _portalOpenedToken = portal->Opened.Subscribe([this] { OnPortalOpened(); });
   }
   _portalEnteredToken = portal->Entered.Subscribe([this] { OnPortalEntered(); });
 }
 
+bool LevelController::PortalQuestBehind(int savedIndex) const {
+  const Gravelmarch::QuestLog* log = QuestLog.get();
+  if (!log) return false;
+  const int passed = std::min(savedIndex, static_cast<int>(log->_quests.size()));
+  for (int i = 0; i < passed; ++i)
+    if (const Quest* quest = log->_quests[static_cast<std::size_t>(i)].get(); quest && quest->OpenPortalOnCompletion)
+      return true;
+  return false;
+}
+
 void LevelController::StartLevel() {
   SetInGameplay(true);
+  if (Gravelmarch::QuestLog* log = QuestLog.get()) {
+    if (log->Initialize())
+      if (auto* tracker = Screen<Screens::Menu>(Screens::Names::MenuQuests, "the quest tracker")) tracker->Show({});
+  } else {
+    engine::Debug::LogError("[LevelController] No quest log: the level runs without quests");
+  }
   if (Gravelmarch::PlayerCharacter* player = PlayerCharacter.get()) player->SetIsEnabled(true);
   else engine::Debug::LogError("[LevelController] No player character to enable");
   // Touches over UI stop moving the joystick only from the next frame on, so the touch that
@@ -203,7 +239,8 @@ void LevelController::OnMetalChanged(const Gravelmarch::Currency::EventData& dat
 
 void LevelController::OnAllyDied(const std::shared_ptr<ItemRobot>& entry) {
   if (!entry) return;
-  CorvalleFramework::AnalyticsService::OnAllyRobotDied(0, entry->Robot);
+  const Gravelmarch::QuestLog* log = QuestLog.get();
+  CorvalleFramework::AnalyticsService::OnAllyRobotDied(log ? log->AnalyticsIndex() : 0, entry->Robot);
 }
 
 void LevelController::OnPortalOpened() {

@@ -1,7 +1,10 @@
 #include "_Game/Squads/SquadSpawner.h"
 
+#include <algorithm>
+
 #include "_Game/Level/Inventory.h"
 #include "_Game/Level/LevelController.h"
+#include "_Game/Quests/QuestLog.h"
 #include "_Game/Squads/Squad.h"
 #include "engine/core/Debug.h"
 #include "engine/object/GameObject.h"
@@ -27,7 +30,8 @@ void SquadSpawner::Start() {
   if (Gravelmarch::Squad* s = squad()) s->SpawnerRobotCount = Count();
   if (_spawnType == SpawnType::WaitForQuestIndex) {
     const CorvalleFramework::PlayerSave* save = CorvalleFramework::SaveMaster::PlayerSave();
-    const int savedIndex = save ? save->QuestLog.Index : -1;
+    // An index below -1 (no quest yet) can only come from a damaged save.
+    const int savedIndex = save ? std::max(save->QuestLog.Index, -1) : -1;
     // The quest was completed before this level was loaded.
     if (_questCompleteIndex < savedIndex) WaitForPlayerSquad();
     else WaitForQuest();
@@ -66,9 +70,21 @@ void SquadSpawner::StopWaiting() {
   StopWaitingForQuest();
 }
 
-// QUESTLOG-PENDING
-void SquadSpawner::WaitForQuest() {}
-void SquadSpawner::StopWaitingForQuest() {}
+void SquadSpawner::WaitForQuest() {
+  Gravelmarch::QuestLog* log = QuestLog::OfLevel();
+  if (!log) {
+    engine::Debug::LogError("[SquadSpawner] No quest log: " + gameObject()->name() + " never spawns");
+    return;
+  }
+  _questLog = log;
+  _questToken = log->QuestCompleted.Subscribe(
+      [this](const QuestLog::QuestAdvancement& advancement) { OnQuestCompleted(advancement.QuestIndex); });
+}
+
+void SquadSpawner::StopWaitingForQuest() {
+  if (Gravelmarch::QuestLog* log = _questLog.get()) log->QuestCompleted.Unsubscribe(_questToken);
+  _questToken = 0;
+}
 
 void SquadSpawner::OnQuestCompleted(int questIndex) {
   if (questIndex < _questCompleteIndex) return;

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/object/Object.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -20,6 +21,8 @@ class Asset : public Object {
 
   // Called after the fields were read from the file.
   virtual void OnLoaded() {}
+  // A named part of this asset ("Sheet#part" paths), or none.
+  virtual Asset* FindSubAsset(std::string_view /*name*/) { return nullptr; }
 
  private:
   friend class AssetDatabase;

@@ -52,6 +52,14 @@ Object* AssetDatabase::Load(std::string_view path) {
 Object* AssetDatabase::LoadOrThrow(std::string_view path) {
   std::string key(path);
   if (auto it = loaded_.find(key); it != loaded_.end()) return it->second;
+  // "file#part": a part of an asset, such as one sprite of a sprite sheet.
+  if (const auto hash = key.find('#'); hash != std::string::npos) {
+    const std::string file = key.substr(0, hash), part = key.substr(hash + 1);
+    auto* whole = dynamic_cast<Asset*>(LoadOrThrow(file));
+    Asset* found = whole ? whole->FindSubAsset(part) : nullptr;
+    if (!found) throw DataError(FullPath(file), "/", "a part named \"" + part + "\"");
+    return found;
+  }
   Json j = ReadJson(path);
   const std::string full = FullPath(path);
   ReadContext ctx;

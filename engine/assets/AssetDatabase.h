@@ -14,7 +14,8 @@ class Engine;
 class GameObject;
 
 // Loads editor-made data by path under the assets root ("Robots/G01" is
-// <root>/Robots/G01.json) and keeps each loaded asset or template for the run.
+// <root>/Robots/G01.json) and keeps each loaded asset or template for the run. A path
+// "file#part" names a part of an asset (a sprite of a sprite sheet).
 class AssetDatabase {
  public:
   AssetDatabase(Engine& engine, std::string root);

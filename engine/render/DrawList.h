@@ -23,9 +23,23 @@ enum class DrawKind : std::uint8_t {
   Triangles = 1,  // `count` vertices from `first` in the list's vertex array, three per triangle
 };
 
-// Masks nest through the stencil buffer: an item draws where the stencil equals
-// `stencilLevel`; a mask item also raises (Push) or lowers (Pop) the stencil where it draws.
-enum class StencilOp : std::uint8_t { Keep = 0, Push = 1, Pop = 2 };
+// Masks nest through the stencil buffer, which counts the masks a pixel is inside. An item
+// draws where the stencil passes `compare` against `ref`; a mask item changes the stencil
+// where it draws (`op`), and with `colorWrite` off touches only the stencil. Numbered as UI
+// materials store them.
+enum class DrawStencilCompare : std::uint8_t {
+  Disabled = 0, Never = 1, Less = 2, Equal = 3, LessEqual = 4, Greater = 5, NotEqual = 6, GreaterEqual = 7, Always = 8
+};
+enum class DrawStencilOp : std::uint8_t {
+  Keep = 0, Zero = 1, Replace = 2, IncrementSaturate = 3, DecrementSaturate = 4, Invert = 5, IncrementWrap = 6,
+  DecrementWrap = 7
+};
+struct DrawStencil {
+  std::uint8_t ref = 0;
+  DrawStencilCompare compare = DrawStencilCompare::Always;
+  DrawStencilOp op = DrawStencilOp::Keep;
+  bool colorWrite = true;
+};
 
 struct DrawVertex {
   Vector3 position;  // world space; pixels for screen canvases
@@ -39,21 +53,23 @@ struct DrawItem {
   PrimitiveType mesh = PrimitiveType::None;
   bool lit = true;
   bool blend = false;
-  StencilOp stencil = StencilOp::Keep;
-  std::uint8_t stencilLevel = 0;
   Matrix4x4 model{1.f};
   Color color = Color::white();  // the mesh's colour; a tint over triangle vertices
   float gloss = 0.f;              // 0..1, strength of the highlight
   std::uint32_t first = 0;
   std::uint32_t count = 0;
-  int texture = -1;   // index in DrawList::textures; -1 draws untextured
+  int texture = -1;   // index in DrawList::textures, kGlyphAtlas, or -1 untextured
+  bool uvInPixels = false;  // texture coordinates in texels of the texture rather than 0..1
   float depth = 0.f;  // distance along the camera's view, for sorting
+  DrawStencil stencil;
+  Rect clip{0.f, 0.f, -1.f, -1.f};  // screen pixels drawn into; a negative width: no clip
   ObjectId source;    // the component drawn
 };
 
 // What one camera draws, after clearing as its flags say, into its viewport.
 struct CameraPass {
   ObjectId camera;  // none for the screen-overlay pass
+  int cullingMask = -1;  // layers this camera draws
   Matrix4x4 view{1.f};
   Matrix4x4 projection{1.f};
   Vector3 eye{0.f};
@@ -63,7 +79,10 @@ struct CameraPass {
   std::vector<DrawItem> items;        // draw order
 };
 
+class GlyphAtlas;
+
 struct DrawList {
+  static constexpr int kGlyphAtlas = -2;  // the texture index of text: coverage in `atlas`
   int width = 0;   // screen size in pixels when built
   int height = 0;
   Vector3 lightDirection{0.f, -1.f, 0.f};  // where the light travels, world space
@@ -72,6 +91,7 @@ struct DrawList {
   std::vector<CameraPass> passes;
   std::vector<DrawVertex> vertices;
   std::vector<std::string> textures;  // image files under assets/, by texture index
+  const GlyphAtlas* atlas = nullptr;  // the glyphs text items sample, when there is text
 
   void Clear();
   std::size_t itemCount() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Debug.h"
 #include "engine/math/Matrix.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -64,6 +65,7 @@ void DrawListBuilder::Build(Engine& engine, DrawList& out) {
           overlay && overlay->isActiveAndEnabled() && overlay->renderType == CameraRenderType::Overlay)
         AddCamera(*overlay, out);
   }
+  AddCanvases(out);
 }
 
 void DrawListBuilder::Collect(Engine& engine) {
@@ -84,8 +86,9 @@ void DrawListBuilder::Visit(Transform& t) {
   const int layer = go->layer();
   for (const auto& c : go->components()) {
     const TypeInfo& type = c->GetType();
+    if (!type.IsA(Behaviour::StaticType())) continue;
     auto* b = static_cast<Behaviour*>(c.get());
-    if (!type.IsA(Behaviour::StaticType()) || !b->enabled()) continue;
+    if (!b->enabled()) continue;
     if (Is<MeshRenderer>(type)) meshes_.push_back({static_cast<MeshRenderer*>(b), layer});
     else if (Is<LineRenderer>(type)) lines_.push_back({static_cast<LineRenderer*>(b), layer});
     else if (Is<Polyline>(type)) polylines_.push_back({static_cast<Polyline*>(b), layer});
@@ -99,6 +102,7 @@ void DrawListBuilder::Visit(Transform& t) {
 void DrawListBuilder::AddCamera(Camera& camera, DrawList& out) {
   CameraPass& pass = out.passes.emplace_back();
   pass.camera = camera.id();
+  pass.cullingMask = camera.cullingMask;
   pass.view = camera.worldToCameraMatrix();
   pass.projection = camera.projectionMatrix();
   pass.eye = Matrix::MultiplyPoint3x4(camera.cameraToWorldMatrix(), Vector3(0.f));
@@ -124,7 +128,12 @@ void DrawListBuilder::AddMeshes(CameraPass& pass, int mask) {
   for (const auto& [r, layer] : meshes_) {
     if (!Sees(mask, layer)) continue;
     const PrimitiveType mesh = PrimitiveMesh::FromName(r->mesh);
-    if (mesh == PrimitiveType::None) continue;
+    if (mesh == PrimitiveType::None) {
+      if (!r->mesh.empty() && unknownMeshes_.insert(r->mesh).second)
+        Debug::LogWarning("mesh \"" + r->mesh + "\" of " + r->gameObject()->name() +
+                          " is not a built-in mesh (Cube, Sphere, Capsule, Cylinder, Plane, Quad); not drawn");
+      continue;
+    }
     const Look look = LookOf(r->sharedMaterial());
     if (look.color.a <= 0.f) continue;
     DrawItem& item = pass.items.emplace_back();

@@ -1,7 +1,10 @@
 #pragma once
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/render/ShapeMesher.h"
 
 namespace engine {
@@ -16,6 +19,10 @@ class Polygon;
 class Disc;
 class ParticleSystem;
 class Material;
+class Canvas;
+class Graphic;
+struct UiDrawItem;
+struct UiDrawOrder;
 
 // Builds the frame's draw list from the loaded scenes: per camera of each stack (base
 // cameras by depth, each followed by its overlays), the items its culling mask lets
@@ -46,6 +53,16 @@ class DrawListBuilder {
   void AddCamera(Camera& camera, DrawList& out);
   void AddMeshes(CameraPass& pass, int mask);
   void AddShapes(CameraPass& pass, int mask, DrawList& out, const Camera& camera);
+  // UI: overlay canvases in a last pass of their own over every camera, camera canvases at
+  // the end of their camera's pass, world canvases in every camera that sees them.
+  void AddCanvases(DrawList& out);
+  void AddCanvas(Canvas& canvas, DrawPass kind, float depth, CameraPass& pass, DrawList& out);
+  void AddGraphic(const UiDrawOrder& order, const UiDrawItem& item, const UiDrawItem& shape, DrawPass kind,
+                  float depth, CameraPass& pass, DrawList& out);
+  int TextureIndex(const std::string& file, DrawList& out);
+  // Glyph quads of a text graphic, rasterised into the atlas on first use; false when the
+  // graphic is no text.
+  bool MeshText(Graphic& g, const UiDrawItem& shape, Color tint, std::vector<DrawVertex>& out);
 
   std::vector<Found<MeshRenderer>> meshes_;
   std::vector<Found<LineRenderer>> lines_;
@@ -54,6 +71,10 @@ class DrawListBuilder {
   std::vector<Found<Disc>> discs_;
   std::vector<Found<ParticleSystem>> particles_;
   std::vector<LinePoint> points_;
+  std::set<std::string, std::less<>> unknownMeshes_;  // told once each
+  std::vector<std::pair<std::string, int>> textureIndex_;  // this frame's textures
+  GlyphAtlas atlas_;
+  std::vector<std::pair<const void*, std::uint64_t>> fontIndex_;  // fonts seen, for atlas keys
 };
 
 }  // namespace engine

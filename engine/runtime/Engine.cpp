@@ -249,6 +249,7 @@ GameObject* Engine::NewGameObject(std::string name, Scene& scene, Transform* par
   } else {
     go->scene_->roots_.push_back(go->transform_);
   }
+  go->transform_->MarkHierarchyChanged();
   ActivateTrees({go});
   return go;
 }

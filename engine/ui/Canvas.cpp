@@ -153,9 +153,9 @@ void Canvas::OnTransformParentChanged() { placedOnce_ = false; }
 
 // ---- the walk ----
 
-const UiDrawOrder& Canvas::drawOrder() {
+const UiDrawOrder& Canvas::drawOrder(bool refreshGeometry) {
   if (!isRootCanvas())
-    if (Canvas* root = rootCanvas(); root != this) return root->drawOrder();
+    if (Canvas* root = rootCanvas(); root != this) return root->drawOrder(refreshGeometry);
   order_.canvas = this;
   const std::uint32_t h = transform()->hierarchyVersion();
   if (h != walkedHierarchy_) {
@@ -165,8 +165,9 @@ const UiDrawOrder& Canvas::drawOrder() {
     if (isActiveAndEnabled()) Walk(*transform(), 0, -1, -1, -1, 0);
     walkedHierarchy_ = h;
     ++walkCount_;
+    refreshGeometry = true;
   }
-  RefreshGeometry();
+  if (refreshGeometry) RefreshGeometry();
   return order_;
 }
 

@@ -65,8 +65,10 @@ class Canvas : public Behaviour {
   static void ForceUpdateCanvases();
 
   // This root canvas's graphics in draw order, refreshed for what changed since the last
-  // call (see UiDrawOrder.h). A nested canvas returns its root canvas's order.
-  const UiDrawOrder& drawOrder();
+  // call (see UiDrawOrder.h). A nested canvas returns its root canvas's order. Without
+  // `refreshGeometry` only a change of the hierarchy is caught (the input module refreshes
+  // once a frame, then hit-tests every pointer against that).
+  const UiDrawOrder& drawOrder(bool refreshGeometry = true);
   // Bumped each time the walk was rebuilt (tests and benchmarks).
   std::uint64_t walkCount() const { return walkCount_; }
 

@@ -22,11 +22,12 @@ bool EventSystem::RaycastTopmost(Vector2 screen, RaycastResult& out) {
   return RaycastTopmost(screen, out, UiModule::Get().RootCanvasesInDrawOrder());
 }
 
-bool EventSystem::RaycastTopmost(Vector2 screen, RaycastResult& out, const std::vector<Canvas*>& canvases) {
+bool EventSystem::RaycastTopmost(Vector2 screen, RaycastResult& out, const std::vector<Canvas*>& canvases,
+                                 bool refreshGeometry) {
   out = {};
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
     auto* raycaster = (*it)->GetComponent<GraphicRaycaster>();
-    if (raycaster && raycaster->Raycast(screen, out)) return true;
+    if (raycaster && raycaster->Raycast(screen, out, refreshGeometry)) return true;
   }
   return false;
 }

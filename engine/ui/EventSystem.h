@@ -26,8 +26,10 @@ class EventSystem : public Behaviour {
   // The topmost UI graphic under a screen point, over every canvas with an enabled
   // graphic raycaster, in hit order (the reverse of draw order).
   static bool RaycastTopmost(Vector2 screen, RaycastResult& out);
-  // The same over a precomputed list of root canvases in draw order.
-  static bool RaycastTopmost(Vector2 screen, RaycastResult& out, const std::vector<Canvas*>& canvasesInDrawOrder);
+  // The same over a precomputed list of root canvases in draw order, optionally against
+  // their last refreshed geometry.
+  static bool RaycastTopmost(Vector2 screen, RaycastResult& out, const std::vector<Canvas*>& canvasesInDrawOrder,
+                             bool refreshGeometry = true);
 
   // Whether the pointer (a finger id, or -1 for the mouse) is over a UI graphic now.
   bool IsPointerOverGameObject(int pointerId = -1) const;

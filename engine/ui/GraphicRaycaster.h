@@ -12,8 +12,9 @@ namespace engine {
 class GraphicRaycaster : public Behaviour {
   GM_OBJECT(GraphicRaycaster, Behaviour)
  public:
-  // Fills `out` and returns true on a hit.
-  bool Raycast(Vector2 screen, RaycastResult& out) const;
+  // Fills `out` and returns true on a hit. Without `refreshGeometry`, against the geometry
+  // of the canvas's last refresh (see Canvas::drawOrder).
+  bool Raycast(Vector2 screen, RaycastResult& out, bool refreshGeometry = true) const;
 };
 
 }  // namespace engine

@@ -108,6 +108,11 @@ void RectTransform::SetLayoutValue(Vector2 Layout::*member, Vector2 v) {
   Apply(l);
 }
 
+void RectTransform::SetAnchorsSizeAndPosition(Vector2 anchorMin, Vector2 anchorMax, Vector2 sizeDelta,
+                                              Vector2 anchoredPosition) {
+  Apply({anchorMin, anchorMax, pivot_, sizeDelta, anchoredPosition});
+}
+
 void RectTransform::SetAnchorMin(Vector2 v) { SetLayoutValue(&Layout::anchorMin, v); }
 
 void RectTransform::SetAnchorMax(Vector2 v) { SetLayoutValue(&Layout::anchorMax, v); }

@@ -41,6 +41,9 @@ class RectTransform : public Transform {
   Vector2 offsetMax() const;
   void SetOffsetMax(Vector2 v);
 
+  // Anchors, size and anchored position at once (layout groups place children this way).
+  void SetAnchorsSizeAndPosition(Vector2 anchorMin, Vector2 anchorMax, Vector2 sizeDelta, Vector2 anchoredPosition);
+
   // In local space: the pivot sits at the origin.
   Rect rect() const;
   // Bumped whenever this rect's size or place within its parent changes.

@@ -4,6 +4,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiModule.h"
 
@@ -16,6 +18,18 @@ bool Under(GameObject* object, GameObject* ancestor) {
   return object && ancestor && object->transform()->IsChildOf(ancestor->transform());
 }
 }  // namespace
+
+RaycastResult StandaloneInputModule::Pointer::Hit::Get() const {
+  RaycastResult r;
+  r.gameObject = gameObject.get();
+  if (r.gameObject) {
+    r.graphic = graphic.get();
+    r.canvas = canvas.get();
+  }
+  r.screenPosition = screenPosition;
+  r.interactable = interactable;
+  return r;
+}
 
 void StandaloneInputModule::OnEnable() {
   // The input layer asks whichever event system runs at the time of the question.
@@ -41,13 +55,15 @@ PointerEventData StandaloneInputModule::Data(const Pointer& p) const {
   d.pointerPress = p.press.get();
   d.rawPointerPress = p.rawPress.get();
   d.pointerDrag = p.drag.get();
-  d.pointerCurrentRaycast = p.hit;
-  d.pointerPressRaycast = p.pressHit;
+  d.pointerCurrentRaycast = p.hit.Get();
+  d.pointerPressRaycast = p.pressHit.Get();
   return d;
 }
 
 void StandaloneInputModule::Process() {
+  // Geometry once a frame; every pointer is then tested against it.
   const std::vector<Canvas*> canvases = UiModule::Get().RootCanvasesInDrawOrder();
+  for (Canvas* c : canvases) c->drawOrder();
   const auto& touches = Input::touches();
   if (!touches.empty()) {
     // A finger that vanished without ending is released where it was last seen.
@@ -92,30 +108,36 @@ void StandaloneInputModule::ProcessPointer(Pointer& p, Vector2 position, bool pr
   p.delta = p.seen ? position - p.position : Vector2(0.f);
   p.position = position;
   p.seen = true;
-  EventSystem::RaycastTopmost(position, p.hit, canvases);
-  GameObject* target = p.hit.isValid() && p.hit.interactable ? p.hit.gameObject : nullptr;
+  RaycastResult hit;
+  EventSystem::RaycastTopmost(position, hit, canvases, false);
+  p.hit = {hit.gameObject, hit.graphic, hit.canvas, hit.screenPosition, hit.interactable};
+  // Each step asks again for the object hit: a handler of the step before may have
+  // destroyed it.
+  const Ref<GameObject> target(hit.isValid() && hit.interactable ? hit.gameObject : nullptr);
   const bool leaves = released && !isMouse;
-  if (!leaves) Hover(p, target);
-  if (pressed) Press(p, target);
-  if (released) Release(p, target);
+  if (!leaves) Hover(p, target.get());
+  if (pressed) Press(p, target.get());
+  if (released) Release(p, target.get());
   else Drag(p);
   if (leaves) Hover(p, nullptr);
 }
 
 void StandaloneInputModule::Hover(Pointer& p, GameObject* target) {
   GameObject* old = p.hovered.get();
-  if (old == target) return;
+  if (old == target && (old || !p.enter)) return;
   p.hovered = target;
-  GameObject* exit = ExecuteEvents::PointerExitHandlerOf(old);
-  GameObject* enter = ExecuteEvents::PointerEnterHandlerOf(target);
+  // When the object left was destroyed, the handler that heard the enter hears the exit.
+  const Ref<GameObject> from(old ? old : p.enter.get()), targetRef(target);
+  const Ref<GameObject> exit(ExecuteEvents::PointerExitHandlerOf(from.get()));
+  const Ref<GameObject> enter(ExecuteEvents::PointerEnterHandlerOf(target));
   // Moving between parts of one handler is neither an exit nor an enter.
-  if (exit && !Under(target, exit)) {
+  if (exit && !Under(targetRef.get(), exit.get())) {
     p.enter = nullptr;
-    ExecuteEvents::PointerExit(*exit, Data(p));
+    ExecuteEvents::PointerExit(*exit.get(), Data(p));
   }
-  if (enter && !Under(old, enter)) {
-    p.enter = enter;
-    ExecuteEvents::PointerEnter(*enter, Data(p));
+  if (GameObject* e = enter.get(); e && e != p.enter.get() && !Under(from.get(), e)) {
+    p.enter = e;
+    ExecuteEvents::PointerEnter(*e, Data(p));
   }
 }
 
@@ -128,18 +150,17 @@ void StandaloneInputModule::Press(Pointer& p, GameObject* target) {
   p.rawPress = target;
   p.drag = ExecuteEvents::DragHandlerOf(target);
   GameObject* down = ExecuteEvents::PointerDownHandlerOf(target);
-  GameObject* press = down ? down : ExecuteEvents::PointerClickHandlerOf(target);
   p.clickCount = 1;
-  p.press = press;
+  p.press = down ? down : ExecuteEvents::PointerClickHandlerOf(target);
   if (down) ExecuteEvents::PointerDown(*down, Data(p));
 }
 
 void StandaloneInputModule::Release(Pointer& p, GameObject* target) {
-  const PointerEventData data = Data(p);
+  const Ref<GameObject> targetRef(target);
   if (GameObject* press = p.press.get()) {
-    ExecuteEvents::PointerUp(*press, data);
+    ExecuteEvents::PointerUp(*press, Data(p));
     // The up handler may have destroyed what it stood on: click only what is still there.
-    if (p.eligibleForClick && p.press.get() == press && ExecuteEvents::PointerClickHandlerOf(target) == press)
+    if (p.eligibleForClick && p.press.get() == press && ExecuteEvents::PointerClickHandlerOf(targetRef.get()) == press)
       ExecuteEvents::PointerClick(*press, Data(p));
   }
   if (GameObject* drag = p.drag.get(); drag && p.dragging) ExecuteEvents::EndDrag(*drag, Data(p));

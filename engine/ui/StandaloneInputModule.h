@@ -11,6 +11,7 @@ namespace engine {
 class Canvas;
 class EventSystem;
 class GameObject;
+class Graphic;
 
 // The input module of an event system: turns each finger (or, with no finger down, the
 // mouse as pointer -1) into pointer events on the topmost UI graphic under it. Every
@@ -39,7 +40,15 @@ class StandaloneInputModule : public Behaviour {
     bool seen = false, held = false, dragging = false, eligibleForClick = false;
     int clickCount = 0;
     Ref<GameObject> hovered, enter, press, rawPress, drag;
-    RaycastResult hit, pressHit;
+    // Handlers may destroy what was hit: the results are kept as references.
+    struct Hit {
+      Ref<GameObject> gameObject;
+      Ref<Graphic> graphic;
+      Ref<Canvas> canvas;
+      Vector2 screenPosition{0.f};
+      bool interactable = true;
+      RaycastResult Get() const;
+    } hit, pressHit;
   };
   void ProcessPointer(Pointer& p, Vector2 position, bool pressed, bool released, bool isMouse,
                       const std::vector<Canvas*>& canvases);

@@ -31,12 +31,15 @@ bool ForEachGroup(const UiDrawOrder& order, int g, F&& f) {
   return true;
 }
 
-bool InBounds(const Rect& r, Vector2 p) { return p.x >= r.xMin() && p.x <= r.xMax() && p.y >= r.yMin() && p.y <= r.yMax(); }
+// Bounds are built with non-negative sizes, edges included.
+inline bool InBounds(const Rect& r, Vector2 p) {
+  return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
+}
 
 float Cross(Vector2 a, Vector2 b, Vector2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
 
 // Inside the convex quad (edges included), whichever way its corners turn.
-bool InQuad(const UiDrawItem& item, Vector2 p) {
+inline bool InQuad(const UiDrawItem& item, Vector2 p) {
   if (!InBounds(item.screenBounds, p)) return false;
   const auto& c = item.screenCorners;
   bool neg = false, pos = false;

@@ -80,6 +80,21 @@ struct UiGroupRecord {
 // built from one hierarchy walk; hit testing reads the same list backwards. Rebuilt when
 // the hierarchy under the canvas changes; geometry refreshed per item when its pose or
 // rect changed.
+//
+// Drawing the UI of a frame, after the layout pass:
+//   for (Canvas* c : UiModule::Get().RootCanvasesInDrawOrder()) {
+//     const UiDrawOrder& order = c->drawOrder();
+//     // Overlay canvases: world units are screen pixels, so an orthographic projection
+//     // over (0, 0)..(Screen::width(), Screen::height()). Others: c->eventCamera()'s view.
+//     for (const UiDrawItem& item : order.items) {
+//       if (order.Culled(item)) continue;  // wholly outside its RectMask2D
+//       // colour: item.graphic->color() with alpha times order.GroupAlpha(item.group);
+//       // geometry: Image::GenerateQuads (rect space) through
+//       //   item.rectTransform->localToWorldMatrix(), or item.worldCorners for a plain quad;
+//       // clip: order.clips[item.clip].screenRect as a scissor when item.clip >= 0;
+//       // stencil: item.stencil, unless the material sets "_StencilComp".
+//     }
+//   }
 struct UiDrawOrder {
   const Canvas* canvas = nullptr;
   std::vector<UiDrawItem> items;

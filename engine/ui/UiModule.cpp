@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutGroup.h"
 
 namespace engine {
 
@@ -30,6 +31,34 @@ void UiModule::PreRender() { LayOut(); }
 void UiModule::LayOut() {
   // By index: placing a canvas may enable another one.
   for (std::size_t i = 0; i < canvases_.size(); ++i) canvases_[i]->UpdatePlacement();
+  if (layoutGroups_.empty()) return;
+  // Refs: a rebuild may run handlers that destroy groups.
+  std::vector<Ref<LayoutGroup>> groups;
+  for (LayoutGroup* g : LayoutGroupsParentsFirst()) groups.emplace_back(g);
+  for (auto& g : groups)
+    if (LayoutGroup* group = g.get()) group->RebuildIfChanged();
+}
+
+void UiModule::AddLayoutGroup(LayoutGroup& g) {
+  if (std::find(layoutGroups_.begin(), layoutGroups_.end(), &g) == layoutGroups_.end()) layoutGroups_.push_back(&g);
+}
+
+void UiModule::RemoveLayoutGroup(LayoutGroup& g) { std::erase(layoutGroups_, &g); }
+
+std::vector<LayoutGroup*> UiModule::LayoutGroupsParentsFirst(const Transform* root) const {
+  std::vector<std::pair<int, LayoutGroup*>> byDepth;
+  for (LayoutGroup* g : layoutGroups_) {
+    const Transform* t = g->transform();
+    if (root && !t->IsChildOf(root)) continue;
+    int depth = 0;
+    for (const Transform* p = t->parent(); p; p = p->parent()) ++depth;
+    byDepth.emplace_back(depth, g);
+  }
+  std::stable_sort(byDepth.begin(), byDepth.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  std::vector<LayoutGroup*> out;
+  out.reserve(byDepth.size());
+  for (auto& [d, g] : byDepth) out.push_back(g);
+  return out;
 }
 
 void UiModule::AddCanvas(Canvas& c) {

@@ -9,11 +9,14 @@ namespace engine {
 
 class Canvas;
 class EventSystem;
+class LayoutGroup;
+class Transform;
 class Material;
 
 // The UI's per-engine state and its layout pass. After LateUpdate and before anything
 // renders, each enabled root canvas whose screen, scaler or camera changed is placed
-// again. A frame in which nothing changed lays nothing out.
+// again, then the layout groups whose inputs changed are rebuilt, parents first. A frame
+// in which nothing changed lays nothing out.
 class UiModule : public EngineModule {
  public:
   UiModule();
@@ -35,6 +38,11 @@ class UiModule : public EngineModule {
   // hierarchy order. Hit testing walks this list backwards.
   std::vector<Canvas*> RootCanvasesInDrawOrder() const;
 
+  void AddLayoutGroup(LayoutGroup& g);
+  void RemoveLayoutGroup(LayoutGroup& g);
+  // Enabled layout groups at or below `root` (all of them for none), parents first.
+  std::vector<LayoutGroup*> LayoutGroupsParentsFirst(const Transform* root = nullptr) const;
+
   // Enabled event systems in the order they were enabled; the first one runs.
   EventSystem* currentEventSystem() const;
   void AddEventSystem(EventSystem& e);
@@ -43,11 +51,13 @@ class UiModule : public EngineModule {
   // The material of graphics that set none.
   Material* defaultMaterial();
 
-  // Counter for tests and benchmarks: canvases placed so far.
+  // Counters for tests and benchmarks: canvases placed and layout groups rebuilt so far.
   std::uint64_t canvasPlacements = 0;
+  std::uint64_t layoutRebuilds = 0;
 
  private:
   std::vector<Canvas*> canvases_;
+  std::vector<LayoutGroup*> layoutGroups_;
   std::vector<EventSystem*> eventSystems_;
   Ref<Material> defaultMaterial_;
 };

@@ -41,11 +41,11 @@ class WindowRunTest : public ::testing::Test {
     const fs::path log = dir_ / "out.txt";
     const std::string cmd = prefix + " '" GRAVELMARCH_EXE "' --assets '" GRAVELMARCH_ASSETS_DIR "' --data-dir '" +
                             (dir_ / "data").string() + "' " + args + " >'" + log.string() + "' 2>&1";
-    const int rc = std::system(cmd.c_str());
+    const int rc = gmtest::RunIsolated(cmd);
     std::ifstream in(log);
     return {WIFEXITED(rc) ? WEXITSTATUS(rc) : 128, std::string(std::istreambuf_iterator<char>(in), {})};
   }
-  static std::string Xvfb() { return "xvfb-run -a -s '-screen 0 1280x1024x24'"; }
+  static std::string Xvfb() { return gmtest::kXvfbRun; }
 
   fs::path dir_;
 };
@@ -88,6 +88,23 @@ TEST_F(WindowRunTest, BootsToTheFirstLevelAndTheScreenshotShowsIt) {
   EXPECT_GT(blue, 100) << "no ally robot near the squad's place";
   const Color sky = shot.GetPixel(270, 950);
   EXPECT_GT(sky.b, sky.r + 0.15f) << sky.r << "," << sky.g << "," << sky.b;
+}
+
+TEST_F(WindowRunTest, TheLoadingScreenShowsWhileTheLevelLoads) {
+  if (!gmtest::HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is absent: no display";
+  const fs::path png = dir_ / "loading.png";
+  const GameRun run = Game(Xvfb(), "--window --frames 10 --screenshot '" + png.string() + "'");
+  ASSERT_EQ(run.code, 0) << run.output;
+  std::ifstream in(png, std::ios::binary);
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  Texture2D shot;
+  ASSERT_TRUE(ImageCodec::Decode(bytes, shot));
+  // Logical pixels halved: the dark background, and the progress track near the bottom.
+  const Color background = shot.GetPixel(270, 700);
+  EXPECT_NEAR(background.r, 0.1f, 0.02f);
+  EXPECT_NEAR(background.b, 0.16f, 0.02f);
+  const Color track = shot.GetPixel(340, 150);
+  EXPECT_GT(track.r + track.g + track.b, background.r + background.g + background.b + 0.2f);
 }
 
 TEST_F(WindowRunTest, AScreenshotThatCannotBeWrittenFailsAndLeavesNothing) {

@@ -2,11 +2,14 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
 #include "engine/core/Debug.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlWindow.h"
@@ -56,10 +59,11 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
+uniform vec2 uUvScale;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-  vUv = aUv;
+  vUv = aUv * uUvScale;
   vColor = aColor;
   gl_Position = uViewProjection * vec4(aPosition, 1.0);
 })";
@@ -87,6 +91,24 @@ void SetVec3(GLuint program, const char* name, Vector3 v) {
 }
 void SetMatrix(GLuint program, const char* name, const Matrix4x4& m) {
   glUniformMatrix4fv(glGetUniformLocation(program, name), 1, GL_FALSE, &m[0][0]);
+}
+
+void ApplyStencil(const DrawStencil& s) {
+  static constexpr GLenum kCompare[] = {GL_ALWAYS, GL_NEVER,  GL_LESS,     GL_EQUAL, GL_LEQUAL,
+                                        GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
+  static constexpr GLenum kOp[] = {GL_KEEP, GL_ZERO, GL_REPLACE, GL_INCR, GL_DECR, GL_INVERT, GL_INCR_WRAP, GL_DECR_WRAP};
+  const bool tests = s.compare != DrawStencilCompare::Always && s.compare != DrawStencilCompare::Disabled;
+  const bool writes = s.op != DrawStencilOp::Keep;
+  if (!tests && !writes) {
+    glDisable(GL_STENCIL_TEST);
+  } else {
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(kCompare[static_cast<int>(s.compare) % 9], s.ref, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, kOp[static_cast<int>(s.op) % 8]);
+    glStencilMask(writes ? 0xFF : 0x00);
+  }
+  const GLboolean c = s.colorWrite ? GL_TRUE : GL_FALSE;
+  glColorMask(c, c, c, c);
 }
 
 }  // namespace
@@ -149,8 +171,9 @@ GlRenderBackend::~GlRenderBackend() {
   }
   if (streamVao_) glDeleteVertexArrays(1, &streamVao_);
   if (streamVbo_) glDeleteBuffers(1, &streamVbo_);
-  for (auto& [file, id] : textures_)
-    if (id) glDeleteTextures(1, &id);
+  for (auto& [file, t] : textures_)
+    if (t.id) glDeleteTextures(1, &t.id);
+  if (atlasTexture_) glDeleteTextures(1, &atlasTexture_);
   if (meshProgram_) glDeleteProgram(meshProgram_);
   if (shapeProgram_) glDeleteProgram(shapeProgram_);
 }
@@ -167,28 +190,46 @@ int GlRenderBackend::height() const {
   return h;
 }
 
-unsigned GlRenderBackend::TextureFor(const std::string& file) {
+const GlRenderBackend::Texture& GlRenderBackend::TextureFor(const std::string& file) {
   if (auto it = textures_.find(file); it != textures_.end()) return it->second;
-  GLuint id = 0;
+  Texture& tex = textures_[file];
   std::ifstream in(assetsRoot.empty() ? file : assetsRoot + "/" + file, std::ios::binary);
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  Texture2D t;
-  if (!in.bad() && ImageCodec::Decode(bytes, t)) {
+  auto t = std::make_unique<Texture2D>();
+  if (!in.bad() && ImageCodec::Decode(bytes, *t)) {
     std::vector<Color32> rgba;
-    rgba.reserve(t.GetPixels().size());
-    for (const Color& c : t.GetPixels()) rgba.emplace_back(c);
-    glGenTextures(1, &id);
-    glBindTexture(GL_TEXTURE_2D, id);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    rgba.reserve(t->GetPixels().size());
+    for (const Color& c : t->GetPixels()) rgba.emplace_back(c);
+    glGenTextures(1, &tex.id);
+    glBindTexture(GL_TEXTURE_2D, tex.id);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    tex.width = std::max(1, t->width());
+    tex.height = std::max(1, t->height());
   } else {
     Debug::LogWarning("texture \"" + file + "\" could not be read; drawn untextured");
   }
-  textures_[file] = id;
-  return id;
+  return tex;
+}
+
+void GlRenderBackend::UploadAtlas(const GlyphAtlas& atlas) {
+  if (atlasTexture_ && atlasVersion_ == atlas.version()) return;
+  if (!atlasTexture_) {
+    glGenTextures(1, &atlasTexture_);
+    glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
+  glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kSize, GlyphAtlas::kSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+               atlas.pixels().data());
+  atlasVersion_ = atlas.version();
 }
 
 void GlRenderBackend::RenderFrame(const DrawList& list) {
@@ -222,6 +263,7 @@ void GlRenderBackend::RenderFrame(const DrawList& list) {
     glEnable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     if (pass.clear == CameraClearFlags::Skybox || pass.clear == CameraClearFlags::SolidColor) {
       glClearColor(pass.background.r, pass.background.g, pass.background.b, 1.f);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -241,14 +283,19 @@ void GlRenderBackend::RenderFrame(const DrawList& list) {
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
       }
-      // Masks: draw where the stencil holds this item's level; masks move that level.
-      glEnable(GL_STENCIL_TEST);
-      glStencilFunc(GL_EQUAL, item.stencilLevel, 0xFF);
-      glStencilMask(item.stencil == StencilOp::Keep ? 0x00 : 0xFF);
-      glStencilOp(GL_KEEP, GL_KEEP,
-                  item.stencil == StencilOp::Push ? GL_INCR : item.stencil == StencilOp::Pop ? GL_DECR : GL_KEEP);
-      if (item.stencil != StencilOp::Keep) glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-
+      ApplyStencil(item.stencil);
+      if (item.clip.width >= 0.f) {
+        // Clips are logical screen pixels; the drawable may be bigger or smaller.
+        const float sx = static_cast<float>(w) / static_cast<float>(std::max(1, list.width));
+        const float sy = static_cast<float>(h) / static_cast<float>(std::max(1, list.height));
+        const int x0 = std::max(vx, static_cast<int>(item.clip.xMin() * sx));
+        const int y0 = std::max(vy, static_cast<int>(item.clip.yMin() * sy));
+        const int x1 = std::min(vx + vw, static_cast<int>(std::ceil(item.clip.xMax() * sx)));
+        const int y1 = std::min(vy + vh, static_cast<int>(std::ceil(item.clip.yMax() * sy)));
+        glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+      } else {
+        glScissor(vx, vy, vw, vh);
+      }
       if (item.kind == DrawKind::Mesh) {
         const Mesh& m = meshes_[static_cast<std::size_t>(item.mesh)];
         if (!m.vao) continue;
@@ -269,23 +316,33 @@ void GlRenderBackend::RenderFrame(const DrawList& list) {
         SetMatrix(shapeProgram_, "uViewProjection", viewProjection * item.model);
         SetColor(shapeProgram_, "uTint", item.color);
         int mode = 0;
-        if (item.texture >= 0 && static_cast<std::size_t>(item.texture) < list.textures.size()) {
-          if (const unsigned id = TextureFor(list.textures[item.texture])) {
+        Vector2 uvScale(1.f);
+        if (item.texture == DrawList::kGlyphAtlas && list.atlas) {
+          UploadAtlas(*list.atlas);
+          glActiveTexture(GL_TEXTURE0);
+          glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+          mode = 2;
+          if (item.uvInPixels) uvScale = Vector2(1.f / GlyphAtlas::kSize);
+        } else if (item.texture >= 0 && static_cast<std::size_t>(item.texture) < list.textures.size()) {
+          const Texture& t = TextureFor(list.textures[item.texture]);
+          if (t.id) {
             glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, id);
+            glBindTexture(GL_TEXTURE_2D, t.id);
             mode = 1;
+            if (item.uvInPixels) uvScale = {1.f / t.width, 1.f / t.height};
           }
         }
+        glUniform2f(glGetUniformLocation(shapeProgram_, "uUvScale"), uvScale.x, uvScale.y);
         glUniform1i(glGetUniformLocation(shapeProgram_, "uTexture"), 0);
         glUniform1i(glGetUniformLocation(shapeProgram_, "uTextureMode"), mode);
         glBindVertexArray(streamVao_);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(item.first), static_cast<GLsizei>(item.count));
       }
-      if (item.stencil != StencilOp::Keep) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     }
   }
   glBindVertexArray(0);
   glDisable(GL_STENCIL_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDisable(GL_SCISSOR_TEST);
 
   if (captureRequested_) {

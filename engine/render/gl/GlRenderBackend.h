@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -10,6 +11,7 @@
 namespace engine {
 
 class GlWindow;
+class GlyphAtlas;
 class Texture2D;
 
 // Draws draw lists with OpenGL 3.3 into a window: primitive meshes uploaded once and
@@ -40,14 +42,21 @@ class GlRenderBackend : public RenderBackend {
     int indexCount = 0;
   };
   bool Init(std::string& error);
-  unsigned TextureFor(const std::string& file);
+  struct Texture {
+    unsigned id = 0;
+    int width = 1, height = 1;
+  };
+  const Texture& TextureFor(const std::string& file);
+  void UploadAtlas(const GlyphAtlas& atlas);
 
   GlWindow& window_;
   unsigned meshProgram_ = 0, shapeProgram_ = 0;
   std::array<Mesh, 7> meshes_{};
   unsigned streamVao_ = 0, streamVbo_ = 0;
   std::size_t streamCapacity_ = 0;
-  std::unordered_map<std::string, unsigned> textures_;
+  std::unordered_map<std::string, Texture> textures_;
+  unsigned atlasTexture_ = 0;
+  std::uint32_t atlasVersion_ = 0;
   bool captureRequested_ = false;
   int captureWidth_ = 0, captureHeight_ = 0;
   std::vector<unsigned char> capture_;

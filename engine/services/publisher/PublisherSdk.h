@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace engine {
 
@@ -20,6 +22,14 @@ class PublisherSdk {
   virtual ~PublisherSdk() = default;
   // The level object for a number; the same object for the same number during a run.
   virtual PublisherLevel& GetLevel(int number) = 0;
+
+  // Whether a rewarded video can be shown now for the placement.
+  virtual bool IsRewardedVideoAvailable(const std::string& placement) = 0;
+  // Shows a rewarded video for the placement; `onResult` runs once, on a later frame, with
+  // true when the reward was earned (false when it was not, or no video was available).
+  virtual void Show(const std::string& placement, std::function<void(bool)> onResult) = 0;
+  // Once a frame, before Update: results of finished videos are delivered here.
+  virtual void Tick() {}
 
   static PublisherSdk& Current();
   static void Install(std::unique_ptr<PublisherSdk> backend);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -24,7 +25,10 @@
 #include "_Game/Level/LevelController.h"
 #include "_Game/Level/Portal.h"
 #include "_Game/Player/PlayerCharacter.h"
+#include "_Game/Combat/CombatManager.h"
 #include "_Game/Squads/Squad.h"
+#include "_Game/Zones/AttackZone.h"
+#include "engine/physics/Rigidbody.h"
 #include "_Game/Squads/SquadSpawner.h"
 #include "_Game/Zones/ZoneManager.h"
 
@@ -72,7 +76,9 @@ struct BootRun {
 };
 
 // `analytics` replaces the default backend when given (for a run that never gets values).
-BootRun Boot(double seconds, std::unique_ptr<engine::AnalyticsSdk> analytics = nullptr) {
+// `play`, when given, runs after the boot's frames, with the engine still up.
+BootRun Boot(double seconds, std::unique_ptr<engine::AnalyticsSdk> analytics = nullptr,
+             const std::function<void(engine::Engine&)>& play = {}) {
   BootRun run;
   engine::EngineConfig config;
   config.assetsRoot = GRAVELMARCH_ASSETS_DIR;
@@ -102,6 +108,7 @@ BootRun Boot(double seconds, std::unique_ptr<engine::AnalyticsSdk> analytics = n
       if (loading && !finished) run.fills.push_back(screen->_progressBar->fillAmount());
     }
   }
+  if (play) play(eng);
   engine::Debug::MessageReceived().Unsubscribe(token);
   run.texts = cap.Texts();
   for (const auto& m : cap.Messages())
@@ -217,11 +224,61 @@ TEST_F(BootTest, AFreshFolderBootsIntoPlayInTheFirstLevel) {
   EXPECT_TRUE(run.inGameplay);
   EXPECT_TRUE(run.playerEnabled);
   EXPECT_EQ(run.playerRobots, 1) << "the default roster";
-  EXPECT_EQ(run.enemyRobots["EnemySquad"], 2) << "spawned when the player's squad was ready";
+  EXPECT_EQ(run.enemyRobots["EnemySquad"], 1) << "spawned when the player's squad was ready";
   EXPECT_EQ(run.enemyRobots["GuardianSquad"], 0) << "waits for its quest";
   EXPECT_EQ(run.zones, 1);
   EXPECT_EQ(run.metal, 0.f);
   EXPECT_TRUE(run.portalGateShown);
+}
+
+// In the first level as shipped, the player walks onto the enemy's attack zone, holds it
+// and wins the fight; the enemy's metal reaches the save.
+TEST_F(BootTest, InTheFirstLevelTheEnemyZoneStartsAFight) {
+  bool fought = false, won = false;
+  float metal = 0.f;
+  Boot(6, nullptr, [&](engine::Engine& eng) {
+    auto* level = Gravelmarch::LevelController::Instance();
+    ASSERT_NE(level, nullptr);
+    Gravelmarch::AttackZone* zone = engine::FindObjectOfType<Gravelmarch::AttackZone>();
+    ASSERT_NE(zone, nullptr);
+    auto* body = level->PlayerCharacter->GetComponent<engine::Rigidbody>();
+    ASSERT_NE(body, nullptr);
+    body->MovePosition(zone->transform()->position());
+    for (int i = 0; i < 60 * 30 && !won; ++i) {
+      eng.Step(1.0 / 60.0);
+      fought |= Gravelmarch::CombatManager::InCombat;
+      won = fought && !Gravelmarch::CombatManager::InCombat && zone->Squad->Count() == 0;
+    }
+    metal = level->Currency->Metal();
+  });
+  EXPECT_TRUE(fought);
+  EXPECT_TRUE(won);
+  EXPECT_GT(metal, 0.f);
+  const std::string save = TempDataDir::Read(data.File("PlayerData.save"));
+  EXPECT_NE(save.find(R"("Metal":)" + std::to_string(static_cast<int>(metal))), std::string::npos) << save;
+}
+
+// Through the open portal of the first level into play in the second.
+TEST_F(BootTest, ThePortalLeadsIntoPlayInTheNextLevel) {
+  TempDataDir::Write(data.File("PlayerData.save"), R"({"LevelToLoad": 0, "PortalOpened": true})");
+  int playing = 0;
+  std::string nextLevel;
+  BootRun run = Boot(6, nullptr, [&](engine::Engine& eng) {
+    auto* level = Gravelmarch::LevelController::Instance();
+    ASSERT_NE(level, nullptr);
+    engine::LogCapture cap;
+    level->PlayerCharacter->GetComponent<engine::Rigidbody>()->MovePosition(level->Portal->transform()->position());
+    for (int i = 0; i < 60 * 5; ++i) eng.Step(1.0 / 60.0);
+    for (const auto& t : cap.Texts()) playing += t == "Start playing";
+    ExpectInOrder(cap.Texts(), {"Level Success", "Reload Level", "Level Loaded", "Ready to play", "Start playing"});
+    if (auto* next = Gravelmarch::LevelController::Instance()) nextLevel = next->gameObject()->name();
+  });
+  EXPECT_EQ(playing, 1);
+  EXPECT_EQ(nextLevel, "Level02");
+  EXPECT_EQ(run.levelToLoad, 1);
+  EXPECT_TRUE(run.inGameplay);
+  const std::string save = TempDataDir::Read(data.File("PlayerData.save"));
+  EXPECT_NE(save.find(R"("PortalOpened":false)"), std::string::npos) << save;
 }
 
 TEST_F(BootTest, ASavedFolderResumesItsLevelWhereItStood) {

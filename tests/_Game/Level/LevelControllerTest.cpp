@@ -5,6 +5,8 @@
 #include "../SaveFixture.h"
 #include "../Zones/ZoneTestKit.h"
 #include "_Game/Level/Portal.h"
+#include "_Game/Quests/Quest.h"
+#include "_Game/Quests/QuestLog.h"
 #include "engine/core/Debug.h"
 #include "support/FakeScreens.h"
 
@@ -79,6 +81,32 @@ TEST(LevelController, StagedStartFromASavedState) {
   EXPECT_FALSE(LevelController::InGameplay);
 }
 
+// The open-portal flag is written a moment after the quest index: a save between the two
+// holds an index past the portal quest and a shut portal, which the staged start opens.
+TEST(LevelController, StagedStartOpensThePortalWhenItsQuestIsBehindTheSavedIndex) {
+  struct Case {
+    int savedIndex;
+    bool opens;
+  };
+  for (const Case c : {Case{2, true}, Case{3, true}, Case{1, false}, Case{-1, false}, Case{-7, false}}) {
+    engine::Engine eng;
+    PortalLevel p;
+    auto* log = p.level.level->gameObject()->AddComponent<QuestLog>();
+    for (int i = 0; i < 3; ++i) {
+      auto* quest = engine::Asset::Create<Quest>("Quest" + std::to_string(i));
+      quest->OpenPortalOnCompletion = i == 1;
+      log->_quests.emplace_back(quest);
+    }
+    p.level.level->QuestLog = log;
+    p.saves.player->QuestLog.Index = c.savedIndex;
+    eng.Step(kFrame);
+    p.Start(eng);
+    RunUntil(eng, engine::Time::time() + 0.5f);
+    EXPECT_EQ(!p.gate->activeSelf(), c.opens) << c.savedIndex;
+    EXPECT_EQ(p.saves.player->PortalOpened, c.opens) << "and recorded, this time: " << c.savedIndex;
+  }
+}
+
 TEST(LevelController, PortalOpenedDuringPlayIsSaved) {
   engine::Engine eng;
   PortalLevel p;
@@ -94,15 +122,20 @@ TEST(LevelController, PortalOpenedDuringPlayIsSaved) {
 TEST(LevelController, StartOfPlay) {
   engine::Engine eng;
   PortalLevel p;
+  auto* log = p.level.level->gameObject()->AddComponent<QuestLog>();
+  log->_quests.emplace_back(engine::Asset::Create<Quest>("Quest"));
+  p.level.level->QuestLog = log;
   eng.Step(kFrame);
   p.Start(eng);
   p.stage.log.clear();
   p.level.level->StartLevel();
   EXPECT_TRUE(LevelController::InGameplay);
+  EXPECT_TRUE(log->HasCurrentQuest());
   EXPECT_TRUE(p.level.player->IsEnabled());
-  EXPECT_TRUE(p.stage.log.empty()) << "the joystick ignores touches over UI only from the next frame";
+  EXPECT_EQ(p.stage.log, (fakes::Log{"quests show"}))
+      << "the joystick ignores touches over UI only from the next frame";
   eng.Step(kFrame);
-  EXPECT_EQ(p.stage.log, (fakes::Log{"joystick ignores UI"}));
+  EXPECT_EQ(p.stage.log, (fakes::Log{"quests show", "joystick ignores UI"}));
 }
 
 TEST(LevelController, MetalChangesReachTheCounterAndThePopUp) {

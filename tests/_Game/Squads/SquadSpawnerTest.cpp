@@ -4,6 +4,7 @@
 
 #include "../GameTestKit.h"
 #include "../SaveFixture.h"
+#include "_Game/Quests/QuestLog.h"
 
 using namespace gmtest;
 
@@ -69,6 +70,31 @@ TEST(SquadSpawner, QuestBoundSpawnerSpawnsAtStartWhenTheSaveIsPastItsQuest) {
     eng.Step(0.02);
     s.level.level->PlayerSquadInitialized.Raise();
     EXPECT_EQ(s.spawner->IsSpawned(), c.spawnsWithThePlayer) << "saved " << c.saved;
+  }
+}
+
+TEST(SquadSpawner, QuestBoundSpawnerWaitsForItsQuestOrALaterOne) {
+  struct Case {
+    std::vector<int> completed;
+    bool spawned;
+  };
+  const Case cases[] = {{{0, 1}, false}, {{1, 2}, true}, {{3}, true}};
+  for (const Case& c : cases) {
+    engine::Engine eng;
+    SaveFixture saves;
+    saves.player->QuestLog.Index = 2;
+    SpawnerLevel s;
+    auto* log = s.level.level->gameObject()->AddComponent<QuestLog>();
+    s.level.level->QuestLog = log;
+    s.spawner->_spawnType = SquadSpawner::SpawnType::WaitForQuestIndex;
+    s.spawner->_questCompleteIndex = 2;
+    eng.Step(0.02);
+    s.level.level->PlayerSquadInitialized.Raise();
+    EXPECT_FALSE(s.spawner->IsSpawned());
+    for (int index : c.completed) log->QuestCompleted.Raise(QuestLog::QuestAdvancement{{}, 0, index});
+    EXPECT_EQ(s.spawner->IsSpawned(), c.spawned) << c.completed.back();
+    log->QuestCompleted.Raise(QuestLog::QuestAdvancement{{}, 0, 4});
+    EXPECT_EQ(s.events.Names().size(), 1u) << "spawned once, then left to its respawns";
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
@@ -110,7 +111,11 @@ TEST_F(DrawListBuilderTest, CullingMaskInactiveObjectsDisabledRenderersAndUnknow
   MakeMesh("Invisible", {0, 0, 0}, MakeMaterial({1, 1, 1, 0}));
   auto* seen = MakeMesh("Seen", {0, 0, 0}, nullptr, 4);
 
+  LogCapture log;
+  Build();
   const auto& items = Build().passes.at(0).items;
+  EXPECT_EQ(log.Count(LogType::Warning), 1);  // the unknown mesh, once
+  EXPECT_TRUE(log.Contains("Meshes/Teapot"));
   ASSERT_EQ(items.size(), 1u);
   EXPECT_EQ(items[0].source, seen->id());
   EXPECT_EQ(items[0].color, Color::white());  // no material: plain white

@@ -142,6 +142,24 @@ TEST(EventSystemTest, AHandlerDestroyingItsObjectEndsThatDeliveryAndTheNextFrame
   EXPECT_EQ(log, (Log{"enter:Again#0", "down:Again#0"}));
 }
 
+TEST(EventSystemTest, AHandlerDestroyingTheObjectUnderThePointerAtOnceEndsTheDelivery) {
+  Scene s;
+  Log log;
+  GameObject* parent = MakeImage("Parent", s.canvas->transform(), {100.f, 100.f}, {300.f, 300.f})->gameObject();
+  GameObject* child = MakeImage("Child", parent->transform(), {150.f, 150.f}, {50.f, 50.f})->gameObject();
+  uitest::Record(parent, log)->destroyNowOnEnter = child;
+  s.input.Press(0, {100.f, 100.f});
+  s.Frames(1);
+  EXPECT_EQ(log, (Log{"enter:Parent#0"})) << "the press found nothing left to press";
+  s.input.Release(0, {100.f, 100.f});
+  s.Frames(1);
+  EXPECT_EQ(log, (Log{"enter:Parent#0", "exit:Parent#0"})) << "no second enter, and the exit";
+  log.clear();
+  s.input.Tap(0, {100.f, 100.f});
+  s.Frames(3);
+  EXPECT_EQ(log, (Log{"enter:Parent#0", "down:Parent#0", "up:Parent#0", "click:Parent#0", "exit:Parent#0"}));
+}
+
 TEST(EventSystemTest, ExactlyOneEventSystemRuns) {
   Scene s;
   auto* second = uitest::MakeEventSystem("Second");

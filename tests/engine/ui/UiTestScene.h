@@ -82,8 +82,13 @@ class Recorder : public engine::Behaviour,
   std::vector<std::string>* log = nullptr;
   bool destroySelfOnDown = false;
   bool destroySelfOnUp = false;
+  engine::GameObject* destroyNowOnEnter = nullptr;
 
-  void OnPointerEnter(const engine::PointerEventData& d) override { Note("enter", d); }
+  void OnPointerEnter(const engine::PointerEventData& d) override {
+    Note("enter", d);
+    if (destroyNowOnEnter) engine::Object::DestroyImmediate(destroyNowOnEnter);
+    destroyNowOnEnter = nullptr;
+  }
   void OnPointerExit(const engine::PointerEventData& d) override { Note("exit", d); }
   void OnPointerDown(const engine::PointerEventData& d) override {
     Note("down", d);

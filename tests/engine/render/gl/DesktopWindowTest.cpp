@@ -15,6 +15,8 @@
 #include "engine/services/Screen.h"
 #include "engine/services/images/ImageCodec.h"
 #include "engine/services/images/Texture2D.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/UiTestScene.h"
 #include "support/VirtualDisplay.h"
 
 using namespace engine;
@@ -110,6 +112,33 @@ TEST_F(DesktopWindowTest, DrawsLitMeshesBlendedShapesAndTheBackground) {
   EXPECT_NEAR(d.b, 1.f, 0.05f);
   const Color sky = shot.At(*camera, {3, -1, 0});
   EXPECT_EQ(sky, Color(0, 0, 1, 1));
+}
+
+TEST_F(DesktopWindowTest, ScreenCanvasesDrawOverTheSceneAndMasksClipThroughTheStencil) {
+  GM_NEED_DISPLAY();
+  ASSERT_TRUE(Open());
+  auto* cam = GameObject::Create("Camera")->AddComponent<Camera>();
+  cam->clearFlags = CameraClearFlags::SolidColor;
+  cam->backgroundColor = Color::black();
+  engine::Canvas* canvas = uitest::MakeCanvas("Canvas");
+  // A 200 x 200 mask at (300, 300) in logical pixels holding a green image twice its size.
+  Image* frame = uitest::MakeImage("Frame", canvas->transform(), {300, 300}, {200, 200});
+  frame->gameObject()->AddComponent<Mask>()->showMaskGraphic = false;
+  uitest::MakeImage("Inside", frame->transform(), {100, 100}, {400, 400})->SetColor(Color::green());
+  Image* bar = uitest::MakeImage("Bar", canvas->transform(), {800, 1500}, {200, 100});
+  bar->SetColor(Color::red());
+  bar->type = Image::Type::Filled;
+  bar->fillMethod = Image::FillMethod::Horizontal;
+  bar->SetFillAmount(0.5f);
+
+  const Shot shot = Capture();  // window pixels are half the logical ones
+  auto px = [&](int x, int y) { return shot.image.GetPixel(x / 2, y / 2); };
+  EXPECT_EQ(px(300, 300), Color(0, 1, 0, 1));
+  EXPECT_EQ(px(390, 390), Color(0, 1, 0, 1));
+  EXPECT_EQ(px(420, 300), Color(0, 0, 0, 1)) << "the mask lets nothing out";
+  EXPECT_EQ(px(300, 180), Color(0, 0, 0, 1));
+  EXPECT_EQ(px(720, 1500), Color(1, 0, 0, 1));
+  EXPECT_EQ(px(880, 1500), Color(0, 0, 0, 1)) << "half filled";
 }
 
 TEST_F(DesktopWindowTest, WindowEventsReachTheGameAndResizingChangesTheScreen) {
