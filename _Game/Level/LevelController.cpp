@@ -8,6 +8,9 @@
 #include "_Game/Player/PlayerCharacter.h"
 #include "_Game/Quests/QuestLog.h"
 #include "_Game/Shops/ShopPrices.h"
+#include "_Game/Shops/ShopRepair.h"
+#include "_Game/Shops/ShopRobots.h"
+#include "_Game/Shops/ShopUpgrade.h"
 #include "_Game/Squads/Squad.h"
 #include "core/CoroutineService.h"
 #include "engine/core/Debug.h"
@@ -39,6 +42,9 @@ GM_REGISTER(LevelController, "Gravelmarch.LevelController") {
   t.Field("Currency", &LevelController::Currency);
   t.Field("Inventory", &LevelController::Inventory);
   t.Field("ShopPrices", &LevelController::ShopPrices);
+  t.Field("ShopRobots", &LevelController::ShopRobots);
+  t.Field("ShopRepair", &LevelController::ShopRepair);
+  t.Field("ShopUpgrade", &LevelController::ShopUpgrade);
   t.Field("QuestLog", &LevelController::QuestLog);
   t.Field("_loadInventoryFromSave", &LevelController::_loadInventoryFromSave);
   t.Field("Portal", &LevelController::Portal);

@@ -14,6 +14,9 @@ namespace Gravelmarch {
 class PlayerCharacter;
 class Inventory;
 class ShopPrices;
+class ShopRobots;
+class ShopRepair;
+class ShopUpgrade;
 class QuestLog;
 class Portal;
 
@@ -36,6 +39,9 @@ class LevelController : public CorvalleTools::LoaderManager::SceneContent {
   engine::Ref<Gravelmarch::Currency> Currency;
   engine::Ref<Gravelmarch::Inventory> Inventory;
   engine::Ref<Gravelmarch::ShopPrices> ShopPrices;
+  engine::Ref<Gravelmarch::ShopRobots> ShopRobots;
+  engine::Ref<Gravelmarch::ShopRepair> ShopRepair;
+  engine::Ref<Gravelmarch::ShopUpgrade> ShopUpgrade;
   engine::Ref<Gravelmarch::QuestLog> QuestLog;
   bool _loadInventoryFromSave = false;
   engine::Ref<Gravelmarch::Portal> Portal;

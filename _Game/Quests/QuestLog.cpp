@@ -6,6 +6,7 @@
 #include "_Game/Combat/CombatManager.h"
 #include "_Game/Level/Inventory.h"
 #include "_Game/Level/LevelController.h"
+#include "_Game/Level/Portal.h"
 #include "_Game/Player/PlayerCharacter.h"
 #include "_Game/Quests/QuestEnemyTarget.h"
 #include "_Game/Quests/QuestInteractiveObject.h"
@@ -74,7 +75,9 @@ Squad* QuestLog::squad() {
 }
 
 void QuestLog::OpenPortal() {
-  
+  LevelController* level = LevelController::Instance();
+  if (Portal* portal = level ? level->Portal.get() : nullptr) portal->Open();
+  else engine::Debug::LogError("Unable to open the portal: the level has none!");
 }
 
 void QuestLog::SubscribeLevelEvents() {
@@ -84,7 +87,9 @@ void QuestLog::SubscribeLevelEvents() {
       _levelSubscriptions.Add(*manager, manager->CombatEnded, [this] { OnCombatEnded(); });
   // A fight that ends after the portal was entered must not write this level's quest
   // state into the next level's save.
-  
+  LevelController* level = LevelController::Instance();
+  if (Portal* portal = level ? level->Portal.get() : nullptr)
+    _levelSubscriptions.Add(*portal, portal->Entered, [this] { StopListening(); });
 }
 
 // ---- registration -----------------------------------------------------------------------

@@ -16,6 +16,7 @@ GM_REGISTER(HealthBar, "Gravelmarch.HealthBar") {
   t.Field("_decrementImage", &HealthBar::_decrementImage);
   t.Field("_incrementImage", &HealthBar::_incrementImage);
   t.Field("_hideIfZero", &HealthBar::_hideIfZero);
+  t.Field("_levelText", &HealthBar::_levelText);
 }
 
 void HealthBar::Setup(engine::Transform* follow, float heightOffset, float current, int level) {
@@ -24,7 +25,7 @@ void HealthBar::Setup(engine::Transform* follow, float heightOffset, float curre
   _heightOffset = heightOffset;
   _currentValue = _targetValue = current;
   SetFills(current, true, true);
-  _levelText = std::to_string(level);
+  if (engine::Text* text = _levelText.get()) text->SetText(std::to_string(level));
   Refreshed.Raise(_currentValue);
 }
 
@@ -131,6 +132,17 @@ engine::Routine HealthBar::WaitingRefreshToHide() {
 void HealthBar::EndHiding() {
   _isShowing = false;
   gameObject()->SetActive(false);
+}
+
+// The glide stops with the object: it ends at its target here, so that no later hide
+// waits for it.
+void HealthBar::OnDisable() {
+  if (!_isRefreshing) return;
+  _isRefreshing = false;
+  _refresher = {};
+  _currentValue = _targetValue;
+  SetFills(_targetValue, true, true);
+  Refreshed.Raise(_currentValue);
 }
 
 void HealthBar::LateUpdate() {

@@ -11,12 +11,6 @@ using namespace gmtest;
 
 namespace {
 
-engine::EngineConfig Config() {
-  engine::EngineConfig config;
-  config.assetsRoot = GRAVELMARCH_ASSETS_DIR;
-  return config;
-}
-
 Squad* SquadFromAssets(const std::string& name, Factions faction, engine::Vector3 at, bool player) {
   engine::GameObject* go = engine::GameObject::Create(name);
   go->transform()->SetPosition(at);
@@ -33,7 +27,7 @@ Squad* SquadFromAssets(const std::string& name, Factions faction, engine::Vector
 }  // namespace
 
 TEST(GameAssets, EveryRobotTemplateLoadsAndRegisters) {
-  engine::Engine eng(Config());
+  engine::Engine eng(AssetsConfig());
   engine::LogCapture cap;
   auto* manager = eng.assets().Load<engine::GameObject>("Templates/PrefabManager");
   ASSERT_NE(manager, nullptr);
@@ -70,7 +64,7 @@ TEST(GameAssets, EveryRobotTemplateLoadsAndRegisters) {
 }
 
 TEST(GameAssets, SixAgainstSixRunsToTheEnd) {
-  engine::Engine eng(Config());
+  engine::Engine eng(AssetsConfig());
   engine::Random::InitState(21);
   Level level;
   engine::Object::DestroyImmediate(level.playerSquad->gameObject());
@@ -95,4 +89,17 @@ TEST(GameAssets, SixAgainstSixRunsToTheEnd) {
   EXPECT_EQ(deaths, 12 - level.playerSquad->Count() - enemy->Count());
   EXPECT_TRUE(level.playerSquad->Count() == 0 || enemy->Count() == 0);
   eng.RunFor(5.0, 0.02);
+}
+
+TEST(GameAssets, HealthBarTemplateShowsTheLevelInItsText) {
+  engine::Engine eng(AssetsConfig());
+  engine::LogCapture cap;
+  auto* tmpl = eng.assets().Load<engine::GameObject>("Templates/HealthBar");
+  ASSERT_NE(tmpl, nullptr);
+  HealthBar* bar = engine::Instantiate(*tmpl)->GetComponent<HealthBar>();
+  ASSERT_NE(bar->_levelText.get(), nullptr);
+  bar->Setup(nullptr, 2.f, 1.f, 3);
+  EXPECT_EQ(bar->_levelText->text(), "3");
+  EXPECT_EQ(bar->_levelText->geometry().glyphs.size(), 1u);
+  EXPECT_EQ(cap.Count(engine::LogType::Error), 0);
 }

@@ -22,6 +22,7 @@
 #include "_Game/Robots/Health.h"
 #include "_Game/Robots/HealthBar.h"
 #include "_Game/Robots/Robot.h"
+#include "engine/ui/RectTransform.h"
 #include "_Game/Robots/RobotAnimationController.h"
 #include "_Game/Robots/SimpleDirectionController.h"
 #include "_Game/Robots/SimpleMoveController.h"
@@ -72,6 +73,7 @@ inline engine::GameObject* MakeBarTemplate() {
   auto* bar = go->AddComponent<HealthBar>();
   bar->_canvasGroup = group;
   bar->_fillImage = fill;
+  bar->_levelText = engine::CreateUiObject("Level", go->transform())->AddComponent<engine::Text>();
   return go;
 }
 
@@ -214,6 +216,15 @@ struct Timeline {
     return -1.f;
   }
 };
+
+#ifdef GRAVELMARCH_ASSETS_DIR
+// An engine reading the game's data under assets/.
+inline engine::EngineConfig AssetsConfig() {
+  engine::EngineConfig config;
+  config.assetsRoot = GRAVELMARCH_ASSETS_DIR;
+  return config;
+}
+#endif
 
 inline void StepUntil(engine::Engine& eng, float time, double dt = 0.01) {
   while (engine::Time::time() < time - 1e-6f) eng.Step(dt);

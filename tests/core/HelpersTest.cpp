@@ -1,21 +1,109 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "core/ColorX.h"
+#include "core/ComponentX.h"
 #include "core/ListX.h"
 #include "core/MathX.h"
+#include "core/SceneObjectX.h"
 #include "core/StringX.h"
 #include "core/TempDataDir.h"
 #include "core/Texture2DX.h"
 #include "core/VectorX.h"
 #include "engine/core/Debug.h"
+#include "engine/reflect/Serial.h"
 #include "engine/runtime/Engine.h"
 #include "engine/services/images/Texture2D.h"
 
 namespace {
 
 using namespace CorvalleTools::Core;
+
+class Gauge : public engine::Behaviour {
+  GM_OBJECT(Gauge, engine::Behaviour)
+ public:
+  int level = 1;
+  std::string label = "none";
+  engine::Ref<engine::GameObject> target;
+};
+GM_REGISTER(Gauge, "Tests.Core.Gauge") {
+  t.Field("level", &Gauge::level);
+  t.Field("label", &Gauge::label);
+  t.Field("target", &Gauge::target);
+}
+
+// A value whose copy fails, to see one failed field skipped and the others copied.
+struct Fragile {
+  int value = 0;
+};
+}  // namespace
+
+template <>
+struct engine::Serial<Fragile> {
+  static constexpr FieldKind kind = FieldKind::Other;
+  static Json Write(const Fragile& v) { return v.value; }
+  static void Read(Fragile& v, const Json& j, ReadContext&) { v.value = j.get<int>(); }
+  static void Copy(Fragile&, const Fragile&, const CopyContext&) { throw std::runtime_error("cannot copy"); }
+};
+
+namespace {
+
+class Brittle : public engine::Behaviour {
+  GM_OBJECT(Brittle, engine::Behaviour)
+ public:
+  int before = 0;
+  Fragile fragile;
+  int after = 0;
+};
+GM_REGISTER(Brittle, "Tests.Core.Brittle") {
+  t.Field("before", &Brittle::before);
+  t.Field("fragile", &Brittle::fragile);
+  t.Field("after", &Brittle::after);
+}
+
+class Dial : public engine::Behaviour {
+  GM_OBJECT(Dial, engine::Behaviour)
+};
+GM_REGISTER(Dial, "Tests.Core.Dial") {}
+
+TEST(ComponentXTest, AFieldThatCannotBeCopiedIsLoggedAndSkipped) {
+  engine::Engine eng;
+  auto* source = engine::GameObject::Create("A")->AddComponent<Brittle>();
+  source->before = 1;
+  source->after = 2;
+  auto* into = engine::GameObject::Create("B")->AddComponent<Brittle>();
+  engine::LogCapture cap;
+  EXPECT_EQ(ComponentX::CopyFieldsOf(*into, *source), into);
+  EXPECT_TRUE(cap.Contains(engine::LogType::Error, "GetCopyOf error"));
+  EXPECT_EQ(into->before, 1);
+  EXPECT_EQ(into->after, 2);
+}
+
+TEST(ComponentXTest, CopiesFieldsBetweenComponentsOfOneClassOnly) {
+  engine::Engine eng;
+  auto* source = engine::GameObject::Create("A")->AddComponent<Gauge>();
+  source->level = 7;
+  source->label = "hot";
+  source->target = source->gameObject();
+  source->SetEnabled(false);
+  auto* into = engine::GameObject::Create("B")->AddComponent<Gauge>();
+  EXPECT_EQ(ComponentX::CopyFieldsOf(*into, *source), into);
+  EXPECT_EQ(into->level, 7);
+  EXPECT_EQ(into->label, "hot");
+  EXPECT_EQ(into->target.get(), source->gameObject()) << "references are copied as they are";
+  EXPECT_FALSE(into->enabled());
+  auto* other = engine::GameObject::Create("C")->AddComponent<Dial>();
+  EXPECT_EQ(ComponentX::CopyFieldsOf(*other, *source), nullptr);
+
+  engine::GameObject* holder = engine::GameObject::Create("D");
+  Gauge* copy = SceneObjectX::CopyComponent(*holder, *source);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->gameObject(), holder);
+  EXPECT_EQ(copy->level, 7);
+  EXPECT_EQ(holder->GetComponent<Gauge>(), copy);
+}
 
 TEST(StringXTest, Formats) {
   struct Case {
@@ -87,6 +175,11 @@ TEST(Texture2DXTest, ImagesRoundTripInEveryFormat) {
     }
   }
   EXPECT_EQ(Texture2DX::LoadAllTexture2D(dir.path()).size(), 4u);
+  EXPECT_EQ(Texture2DX::LoadAllTexture2D(dir.path(), "*.png").size(), 4u) << "the pattern selects nothing";
+  EXPECT_TRUE(Texture2DX::LoadAllTexture2D(dir.File("missing"), "*").empty());
+  EXPECT_NE(Texture2DX::LoadTexture2D(dir.File("shot_a"), Texture2DX::EEncodingType::TGA), nullptr);
+  EXPECT_NE(Texture2DX::LoadTexture2D(dir.path(), "shot_a", Texture2DX::EEncodingType::PNG), nullptr);
+  EXPECT_EQ(Texture2DX::LoadTexture2D(dir.File("shot_a"), Texture2DX::EEncodingType::None), nullptr);
   EXPECT_FALSE(Texture2DX::SaveTexture2D(nullptr, dir.File("x.png"), true));
   EXPECT_FALSE(Texture2DX::SaveTexture2D(t, dir.File("x.bmp"), true));
   TempDataDir::Write(dir.File("junk.png"), "not an image");

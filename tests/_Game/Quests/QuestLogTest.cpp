@@ -356,3 +356,44 @@ TEST(QuestLog, AfterStoppingNothingIsCountedOrSaved) {
   EXPECT_EQ(w.save->QuestLog.Index, -1);
   EXPECT_FALSE(w.save->QuestLog.IsOverriding);
 }
+
+TEST(QuestLog, TheFlaggedQuestOpensThePortalBeforeTheNextQuestAndEnteringItStopsTheLog) {
+  QuestLevel w;
+  w.level.SpawnPlayer({Robots::G01, Robots::B01});
+  auto* portal = engine::GameObject::Create("Portal")->AddComponent<Portal>();
+  w.level.level->Portal = portal;
+  Quest* first = MakeQuest(Types::GainMetal, 10);
+  first->OpenPortalOnCompletion = true;
+  w.log->_overrideQuest = MakeQuest(Types::Repair, 1, "Repair");
+  w.Chain({first, MakeQuest(Types::GainMetal, 10)});
+  bool openingAtNext = false;
+  w.log->QuestInitialized.Subscribe([&](const auto& a) {
+    if (a.QuestIndex == 1) openingAtNext = portal->IsOpening();
+  });
+  w.log->Initialize();
+  w.Metal(10.f);
+  EXPECT_TRUE(openingAtNext);
+  portal->Entered.Raise();
+  w.save->QuestLog.Reset();
+  w.Metal(10.f);
+  w.level.inventory->GetRobots()[1]->Alive = false;
+  w.level.manager->CombatEnded.Raise();
+  EXPECT_EQ(w.log->Index(), 1);
+  EXPECT_EQ(w.save->QuestLog.Index, -1);
+  EXPECT_FALSE(w.log->IsOverridingQuest());
+}
+
+TEST(QuestLog, AnInteractiveObjectQuestCompletesOnItsObject) {
+  QuestLevel w;
+  w.level.SpawnPlayer({Robots::G01});
+  engine::GameObject* gate = engine::GameObject::Create("Gate");
+  auto* object = gate->AddComponent<InteractiveObject>();
+  gate->AddComponent<QuestInteractiveObject>()->Name = "Gate";
+  Quest* quest = MakeQuest(Types::InteractiveObject, 0);
+  quest->ObjectName = "Gate";
+  w.Chain({quest, MakeQuest(Types::Unknown, 0)});
+  w.eng.Step(0.01);
+  w.log->Initialize();
+  object->Interact();
+  EXPECT_EQ(w.log->Index(), 1);
+}

@@ -4,7 +4,10 @@
 
 #include "../GameTestKit.h"
 #include "_Game/Quests/Quest.h"
+#include "_Game/Level/Portal.h"
 #include "_Game/Quests/QuestEnemyTarget.h"
+#include "_Game/Quests/QuestInteractiveObject.h"
+#include "_Game/Zones/InteractiveObject.h"
 #include "_Game/Quests/QuestLocation.h"
 #include "_Game/Quests/QuestLog.h"
 #include "core/TempDataDir.h"
@@ -30,7 +33,7 @@ struct SavedLevel {
   Level level;
   QuestLog* log = nullptr;
 
-  SavedLevel() {
+  explicit SavedLevel(engine::EngineConfig config = {}) : eng(std::move(config)) {
     auto p = std::make_unique<engine::RecordingPublisher>();
     publisher = p.get();
     engine::PublisherSdk::Install(std::move(p));
