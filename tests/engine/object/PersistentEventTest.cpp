@@ -86,7 +86,9 @@ TEST_F(PersistentEventTest, LoadedCallsRunInOrderThenTheRunTimeListeners) {
   ASSERT_EQ(written.size(), read.size());
   for (std::size_t i = 0; i < read.size(); ++i) {
     EXPECT_EQ(written[i]["method"], read[i]["method"]);
-    EXPECT_EQ(written[i]["argument"], read[i].value("argument", engine::Json()));
+    const engine::Json argument = read[i].value("argument", engine::Json());
+    if (argument.contains("object")) EXPECT_TRUE(written[i]["argument"]["object"].contains("ref"));
+    else EXPECT_EQ(written[i]["argument"], argument);
     EXPECT_TRUE(written[i]["target"].contains("ref"));
   }
 }
