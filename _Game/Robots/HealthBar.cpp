@@ -16,6 +16,7 @@ GM_REGISTER(HealthBar, "Gravelmarch.HealthBar") {
   t.Field("_decrementImage", &HealthBar::_decrementImage);
   t.Field("_incrementImage", &HealthBar::_incrementImage);
   t.Field("_hideIfZero", &HealthBar::_hideIfZero);
+  t.Field("_levelText", &HealthBar::_levelText);
 }
 
 void HealthBar::Setup(engine::Transform* follow, float heightOffset, float current, int level) {
@@ -24,7 +25,7 @@ void HealthBar::Setup(engine::Transform* follow, float heightOffset, float curre
   _heightOffset = heightOffset;
   _currentValue = _targetValue = current;
   SetFills(current, true, true);
-  _levelText = std::to_string(level);
+  if (engine::Text* text = _levelText.get()) text->SetText(std::to_string(level));
   Refreshed.Raise(_currentValue);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/runtime/Routine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace Gravelmarch {
 
@@ -25,6 +26,7 @@ class HealthBar : public engine::Behaviour {
   engine::Ref<engine::Image> _decrementImage;
   engine::Ref<engine::Image> _incrementImage;
   bool _hideIfZero = true;
+  engine::Ref<engine::Text> _levelText;
 
   engine::Event<float> Refreshed;
 
@@ -40,8 +42,6 @@ class HealthBar : public engine::Behaviour {
   bool IsRefreshing() const { return _isRefreshing; }
   float CurrentValue() const { return _currentValue; }
   float TargetValue() const { return _targetValue; }
-  // The level as the bar's level label shows it (the text widget itself is the UI layer's).
-  const std::string& LevelText() const { return _levelText; }
 
   void LateUpdate() override;
   void OnDisable() override;
@@ -59,7 +59,6 @@ class HealthBar : public engine::Behaviour {
   float _targetValue = 0.f;
   engine::Ref<engine::Transform> _follow;
   float _heightOffset = 2.f;
-  std::string _levelText;
   engine::Ref<engine::Camera> _camera;
   engine::RoutineHandle _refresher;
   engine::RoutineHandle _fader;

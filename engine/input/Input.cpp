@@ -27,6 +27,7 @@ bool Input::GetKey(KeyCode key) { return State().key(key); }
 bool Input::GetKeyDown(KeyCode key) { return State().keyDown(key); }
 bool Input::GetKeyUp(KeyCode key) { return State().keyUp(key); }
 bool Input::anyKey() { return State().anyKey(); }
+const std::string& Input::inputString() { return State().inputString(); }
 bool Input::anyKeyDown() { return State().anyKeyDown(); }
 
 CursorLockMode Input::cursorLockState() { return InputModule::Get().cursorLockState; }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/input/KeyCode.h"
@@ -24,6 +25,8 @@ class Input {
   static bool GetKey(KeyCode key);
   static bool GetKeyDown(KeyCode key);
   static bool GetKeyUp(KeyCode key);
+  // Text typed this frame (UTF-8); control keys (return, backspace) come as keys.
+  static const std::string& inputString();
   static bool anyKey();
   static bool anyKeyDown();
 

@@ -14,6 +14,7 @@ void InputState::BeginFrame() {
   mouseUp_.fill(false);
   keysDown_.clear();
   keysUp_.clear();
+  text_.clear();
 }
 
 const Touch* InputState::FindTouch(int fingerId) const {

@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -24,6 +26,8 @@ class InputState {
   void SetMouseButton(int button, bool down);
   void SetMousePosition(Vector2 position) { mousePosition_ = position; }
   void SetKey(KeyCode key, bool down);
+  // Characters typed this frame (UTF-8), as the keyboard layout made them.
+  void AddText(std::string_view text) { text_ += text; }
 
   const std::vector<Touch>& touches() const { return touches_; }
   const Touch* FindTouch(int fingerId) const;
@@ -34,6 +38,7 @@ class InputState {
   bool key(KeyCode k) const { return keys_.count(static_cast<int>(k)) > 0; }
   bool keyDown(KeyCode k) const { return keysDown_.count(static_cast<int>(k)) > 0; }
   bool keyUp(KeyCode k) const { return keysUp_.count(static_cast<int>(k)) > 0; }
+  const std::string& inputString() const { return text_; }
   bool anyKey() const { return !keys_.empty() || mouse_[0] || mouse_[1] || mouse_[2]; }
   bool anyKeyDown() const { return !keysDown_.empty() || mouseDown_[0] || mouseDown_[1] || mouseDown_[2]; }
 
@@ -43,6 +48,7 @@ class InputState {
   std::array<bool, kMouseButtons> mouse_{}, mouseDown_{}, mouseUp_{};
   Vector2 mousePosition_{0.f};
   std::unordered_set<int> keys_, keysDown_, keysUp_;
+  std::string text_;
 };
 
 }  // namespace engine

@@ -39,6 +39,11 @@ void ScriptedInput::MouseButton(int button, bool down, Vector2 position, int fra
   Queue(frame, {Event::Kind::MouseButton, button, down ? 1 : 0, position});
 }
 
+void ScriptedInput::Type(std::string text, int frame) {
+  Event e{Event::Kind::Text, 0, 0, {}, std::move(text)};
+  Queue(frame, std::move(e));
+}
+
 void ScriptedInput::Key(KeyCode key, bool down, int frame) {
   Queue(frame, {Event::Kind::Key, static_cast<int>(key), down ? 1 : 0, {}});
 }
@@ -63,6 +68,9 @@ void ScriptedInput::Sample(InputState& state) {
       case Event::Kind::MouseButton:
         state.SetMousePosition(e.position);
         state.SetMouseButton(e.id, e.value != 0);
+        break;
+      case Event::Kind::Text:
+        state.AddText(e.text);
         break;
       case Event::Kind::Key:
         state.SetKey(static_cast<KeyCode>(e.id), e.value != 0);

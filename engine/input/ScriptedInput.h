@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "engine/input/InputBackend.h"
@@ -31,6 +32,8 @@ class ScriptedInput : public InputBackend {
   void Key(KeyCode key, bool down, int frame = 0);
   // Pressed on the next frame, released on the one after.
   void KeyPress(KeyCode key);
+  // Characters typed on that frame.
+  void Type(std::string text, int frame = 0);
 
   // Frames with queued events still to come.
   std::size_t pendingFrames() const { return frames_.size(); }
@@ -40,10 +43,14 @@ class ScriptedInput : public InputBackend {
 
  private:
   struct Event {
-    enum class Kind { Touch, MouseMove, MouseButton, Key } kind;
+    enum class Kind { Touch, MouseMove, MouseButton, Key, Text };
+    Event(Kind k, int i, int v, Vector2 p, std::string t = {})
+        : kind(k), id(i), value(v), position(p), text(std::move(t)) {}
+    Kind kind;
     int id = 0;  // finger, button or key
     int value = 0;  // phase or down
     Vector2 position{0.f};
+    std::string text;
   };
   void Queue(int frame, Event e);
   std::deque<std::vector<Event>> frames_;

@@ -99,6 +99,9 @@ void SdlInput::Handle(const SDL_Event& e) {
       if (key != KeyCode::None) queue_.push_back({K::Key, static_cast<int>(key), e.type == SDL_KEYDOWN ? 1 : 0, {}});
       break;
     }
+    case SDL_TEXTINPUT:
+      text_ += e.text.text;
+      break;
     default: break;
   }
 }
@@ -140,6 +143,8 @@ void SdlInput::Sample(InputState& state) {
     queue_.pop_front();
   }
   for (const Finger& f : fingers) state.SetTouch(f.id, f.phase, f.position);
+  state.AddText(text_);
+  text_.clear();
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <string>
 
 #include "engine/input/InputBackend.h"
 #include "engine/input/KeyCode.h"
@@ -34,6 +35,7 @@ class SdlInput : public InputBackend {
   int FingerFor(std::int64_t sdlFinger, bool create);
 
   std::deque<Event> queue_;
+  std::string text_;  // typed since the last sample
   std::map<std::int64_t, int> fingers_;
   int windowWidth_ = 0, windowHeight_ = 0;
   bool leftDown_ = false;

@@ -6,6 +6,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/ShapeMesher.h"
+#include "engine/ui/UiQuad.h"
 
 namespace engine {
 
@@ -74,6 +75,7 @@ class DrawListBuilder {
   std::set<std::string, std::less<>> unknownMeshes_;  // told once each
   std::vector<std::pair<std::string, int>> textureIndex_;  // this frame's textures
   GlyphAtlas atlas_;
+  std::vector<UiQuad> quads_;
   std::vector<std::pair<const void*, std::uint64_t>> fontIndex_;  // fonts seen, for atlas keys
 };
 

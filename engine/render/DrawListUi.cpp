@@ -6,10 +6,10 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/DrawListBuilder.h"
-#include "engine/render/ImageMesher.h"
 #include "engine/services/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiQuad.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiModule.h"
 #if __has_include("engine/ui/Text.h")
@@ -20,37 +20,14 @@
 namespace engine {
 namespace {
 
-ImageShape ShapeOf(const Image& image, const Canvas& canvas, const RectTransform* rt) {
-  ImageShape s;
-  const Sprite* sprite = image.sprite.get();
-  if (sprite && sprite->rect.z > 0.f && sprite->rect.w > 0.f) s.uv = sprite->uv();
-  switch (image.type) {
-    case Image::Type::Simple:
-    case Image::Type::Tiled: break;
-    case Image::Type::Sliced: {
-      if (!sprite || !rt || sprite->rect.z <= 0.f || sprite->rect.w <= 0.f) break;
-      const Rect r = rt->rect();
-      if (r.width <= 0.f || r.height <= 0.f) break;
-      s.kind = ImageShape::Kind::Sliced;
-      // Borders are texture pixels; on the canvas they keep the sprite's pixels-per-unit.
-      const float units = canvas.referencePixelsPerUnit / std::max(1e-3f, sprite->pixelsPerUnit);
-      const Vector4 b = sprite->border;
-      s.border = {b.x * units / r.width, b.y * units / r.height, b.z * units / r.width, b.w * units / r.height};
-      s.uvBorder = {b.x / sprite->rect.z, b.y / sprite->rect.w, b.z / sprite->rect.z, b.w / sprite->rect.w};
-      break;
-    }
-    case Image::Type::Filled: {
-      static constexpr ImageShape::Kind kKinds[] = {ImageShape::Kind::Horizontal, ImageShape::Kind::Vertical,
-                                                    ImageShape::Kind::Radial90, ImageShape::Kind::Radial180,
-                                                    ImageShape::Kind::Radial360};
-      s.kind = kKinds[std::clamp(static_cast<int>(image.fillMethod), 0, 4)];
-      s.origin = image.fillOrigin;
-      s.clockwise = image.fillClockwise;
-      s.amount = image.fillAmount();
-      break;
-    }
+// Rect-space quads (as the UI builds them) placed in the world, two triangles each.
+void PlaceQuads(const std::vector<UiQuad>& quads, const Matrix4x4& toWorld, Color32 color, std::vector<DrawVertex>& out) {
+  for (const UiQuad& q : quads) {
+    DrawVertex v[4];
+    for (int i = 0; i < 4; ++i)
+      v[i] = {Matrix::MultiplyPoint3x4(toWorld, {q.v[i].position.x, q.v[i].position.y, 0.f}), q.v[i].uv, color};
+    for (int i : {0, 1, 2, 2, 3, 0}) out.push_back(v[i]);
   }
-  return s;
 }
 
 DrawStencil StencilOf(const UiDrawItem& item, Graphic& g) {
@@ -140,20 +117,21 @@ void DrawListBuilder::AddGraphic(const UiDrawOrder& order, const UiDrawItem& ite
   const std::size_t first = v.size();
   int texture = -1;
   bool pixels = false;
-  const Canvas& canvas = *order.canvas;
-  if (const TypeInfo& type = g->GetType(); type.IsA(Image::StaticType())) {
+  if (const TypeInfo& type = g->GetType(); type.IsA(Image::StaticType()) && shape.rectTransform) {
     const auto& image = static_cast<const Image&>(*g);
-    const ImageShape s = ShapeOf(image, canvas, shape.rectTransform);
-    if (const Sprite* sprite = image.sprite.get(); sprite && !sprite->texture.empty()) {
+    if (const Sprite* sprite = image.sprite.get(); sprite && !sprite->texture.empty())
       texture = TextureIndex(sprite->texture, out);
-    }
-    MeshImage(v, shape.worldCorners, s, Color32(color));
+    quads_.clear();
+    image.GenerateQuads(quads_);
+    PlaceQuads(quads_, shape.rectTransform->localToWorldMatrix(), Color32(color), v);
   } else if (MeshText(*g, shape, Color(1.f, 1.f, 1.f, order.GroupAlpha(item.group)), v)) {
     texture = DrawList::kGlyphAtlas;
     pixels = true;
     out.atlas = &atlas_;
   } else {
-    MeshImage(v, shape.worldCorners, ImageShape{}, Color32(color));
+    // Any other graphic covers its rect.
+    const std::array<Vector3, 4>& c = shape.worldCorners;
+    for (int i : {0, 1, 2, 2, 3, 0}) v.push_back({c[static_cast<std::size_t>(i)], {0.f, 0.f}, Color32(color)});
   }
   if (v.size() == first && !masking) return;
   DrawItem& d = pass.items.emplace_back();

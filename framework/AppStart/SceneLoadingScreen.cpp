@@ -13,6 +13,7 @@ GM_REGISTER(SceneLoadingScreen, "CorvalleFramework.SceneLoadingScreen") {
              .ToJson());
   t.Field("_group", &SceneLoadingScreen::_group);
   t.Field("_progressBar", &SceneLoadingScreen::_progressBar);
+  t.Field("_infoTxt", &SceneLoadingScreen::_infoTxt);
 }
 
 void SceneLoadingScreen::Awake() {
@@ -35,7 +36,8 @@ void SceneLoadingScreen::UpdateProgress(float progress) {
 }
 
 void SceneLoadingScreen::SetLoadingInfo(const std::string& info) {
-  if (SceneLoadingScreen* screen = RegisteredInstance()) screen->_infoTxt = info;
+  SceneLoadingScreen* screen = RegisteredInstance();
+  if (screen && screen->_infoTxt) screen->_infoTxt->SetText(info);
 }
 
 }  // namespace CorvalleFramework

@@ -2,6 +2,7 @@
 #include "core/Singleton.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace CorvalleFramework {
 
@@ -11,9 +12,7 @@ class SceneLoadingScreen : public CorvalleTools::Core::Singleton<SceneLoadingScr
  public:
   engine::Ref<engine::CanvasGroup> _group;
   engine::Ref<engine::Image> _progressBar;
-  // The info line: the UI text component arrives with the text rendering; until then the
-  // text is kept here and shown by nothing.
-  std::string _infoTxt;
+  engine::Ref<engine::Text> _infoTxt;
 
   void Awake() override;
   void OnDisable() override;

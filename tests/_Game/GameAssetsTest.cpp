@@ -90,3 +90,16 @@ TEST(GameAssets, SixAgainstSixRunsToTheEnd) {
   EXPECT_TRUE(level.playerSquad->Count() == 0 || enemy->Count() == 0);
   eng.RunFor(5.0, 0.02);
 }
+
+TEST(GameAssets, HealthBarTemplateShowsTheLevelInItsText) {
+  engine::Engine eng(AssetsConfig());
+  engine::LogCapture cap;
+  auto* tmpl = eng.assets().Load<engine::GameObject>("Templates/HealthBar");
+  ASSERT_NE(tmpl, nullptr);
+  HealthBar* bar = engine::Instantiate(*tmpl)->GetComponent<HealthBar>();
+  ASSERT_NE(bar->_levelText.get(), nullptr);
+  bar->Setup(nullptr, 2.f, 1.f, 3);
+  EXPECT_EQ(bar->_levelText->text(), "3");
+  EXPECT_EQ(bar->_levelText->geometry().glyphs.size(), 1u);
+  EXPECT_EQ(cap.Count(engine::LogType::Error), 0);
+}

@@ -22,6 +22,7 @@
 #include "_Game/Robots/Health.h"
 #include "_Game/Robots/HealthBar.h"
 #include "_Game/Robots/Robot.h"
+#include "engine/ui/RectTransform.h"
 #include "_Game/Robots/RobotAnimationController.h"
 #include "_Game/Robots/SimpleDirectionController.h"
 #include "_Game/Robots/SimpleMoveController.h"
@@ -72,6 +73,7 @@ inline engine::GameObject* MakeBarTemplate() {
   auto* bar = go->AddComponent<HealthBar>();
   bar->_canvasGroup = group;
   bar->_fillImage = fill;
+  bar->_levelText = engine::CreateUiObject("Level", go->transform())->AddComponent<engine::Text>();
   return go;
 }
 

@@ -107,7 +107,8 @@ TEST(Health, BarIsMadeOncePerObject) {
   ASSERT_NE(bar, nullptr);
   health->Initialize(50.f, 2);
   EXPECT_EQ(health->Bar(), bar);
-  EXPECT_EQ(bar->LevelText(), "2");
+  ASSERT_NE(bar->_levelText.get(), nullptr);
+  EXPECT_EQ(bar->_levelText->text(), "2");
   EXPECT_FLOAT_EQ(health->Value, 50.f);
 }
 

@@ -61,6 +61,7 @@ struct BootRun {
   std::vector<std::string> loadedScenes;
   std::string activeContent;
   bool eventSystem = false;
+  bool infoText = false;  // the loading screen's info line is a text component
   bool modules = false;  // the start-up modules of this build
   int sessionCount = -1;
   int levelToLoad = -1;
@@ -99,6 +100,7 @@ BootRun Boot(double seconds, std::unique_ptr<engine::AnalyticsSdk> analytics = n
   for (int i = 0; i < frames; ++i) {
     eng.Step(1.0 / 60.0);
     SceneLoadingScreen* screen = SceneLoadingScreen::RegisteredInstance();
+    if (screen) run.infoText = screen->_infoTxt.get() != nullptr;
     if (screen && screen->_progressBar && run.texts.empty()) {
       bool loading = false, finished = false;
       for (const auto& t : cap.Texts()) {
@@ -172,6 +174,7 @@ TEST_F(BootTest, WithRemoteValuesTheStartChainRunsInOrderAndTheFirstLevelLoads) 
   EXPECT_EQ(run.loadedScenes, (std::vector<std::string>{"Boot", "Level01"}));
   EXPECT_EQ(run.activeContent, "Level01");
   EXPECT_TRUE(run.eventSystem);
+  EXPECT_TRUE(run.infoText);
   EXPECT_TRUE(run.modules);
   EXPECT_EQ(run.levelToLoad, 0);
 

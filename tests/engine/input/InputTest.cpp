@@ -107,6 +107,17 @@ TEST(InputTest, MouseButtonsAndKeysAreDownAndUpForOneFrame) {
   EXPECT_EQ(Input::touchCount(), 0);  // the scripted mouse is not a finger
 }
 
+TEST(InputTest, TypedTextArrivesOnItsFrameOnly) {
+  Engine eng;
+  ScriptedInput::Get().Type("12", 1);
+  eng.Step(1.0 / 60.0);
+  EXPECT_EQ(Input::inputString(), "");
+  eng.Step(1.0 / 60.0);
+  EXPECT_EQ(Input::inputString(), "12");
+  eng.Step(1.0 / 60.0);
+  EXPECT_EQ(Input::inputString(), "");
+}
+
 TEST(InputTest, PointerOverUiAsksTheHookAndCursorLockIsKept) {
   Engine eng;
   EXPECT_FALSE(Input::IsPointerOverUi(0));

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdio>
+
 #include "engine/input/InputState.h"
 #include "engine/input/SdlInput.h"
 #include "engine/runtime/Engine.h"
@@ -134,6 +136,21 @@ TEST_F(SdlInputTest, AWindowWithNoAreaMapsEverythingToTheOrigin) {
   input.SetWindowSize(0, 0);
   input.Handle(Button(true, 10, 10));
   EXPECT_EQ(Frame().FindTouch(0)->position, Vector2(0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SdlInputTest, TypedTextLastsOneFrame) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  std::snprintf(e.text.text, sizeof(e.text.text), "%s", "a\xC3\xA9");
+  input.Handle(e);
+  std::snprintf(e.text.text, sizeof(e.text.text), "%s", "b");
+  input.Handle(e);
+  EXPECT_EQ(Frame().inputString(), "a\xC3\xA9" "b");
+  EXPECT_EQ(Frame().inputString(), "");
 }
 
 }  // namespace

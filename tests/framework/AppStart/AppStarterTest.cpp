@@ -14,6 +14,7 @@
 #include "framework/AnalyticsService.h"
 #include "framework/AppStart/EventSystemChecker.h"
 #include "framework/AppStart/FrameworkSettings.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/AppStart/SceneLoadingScreen.h"
 #include "framework/AppStart/SplashScreen.h"
 #include "framework/FrameworkSequence.h"
@@ -146,6 +147,16 @@ TEST_F(AppStarterTest, TheLoadingScreenShowsFromAnEmptyBarAndFollowsTheProgress)
   screen->Show();
   EXPECT_TRUE(screenObject->activeSelf());
   EXPECT_EQ(bar->fillAmount(), 0.f);
+}
+
+TEST_F(AppStarterTest, LoadingInfoGoesToTheInfoTextWhenThereIsOne) {
+  engine::GameObject* screenObject = engine::GameObject::Create("Loading");
+  auto* screen = screenObject->AddComponent<SceneLoadingScreen>();
+  SceneLoadingScreen::SetLoadingInfo("ignored");  // no text yet: nothing happens
+  auto* info = engine::CreateUiObject("Info", screenObject->transform())->AddComponent<engine::Text>();
+  screen->_infoTxt = info;
+  SceneLoadingScreen::SetLoadingInfo("Loading level 2");
+  EXPECT_EQ(info->text(), "Loading level 2");
 }
 
 }  // namespace
