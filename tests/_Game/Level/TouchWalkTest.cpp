@@ -31,7 +31,8 @@ TEST(TouchWalkTest, TheSampleTimelineWalksThePlayerAcrossTheFirstLevel) {
     auto* level = Gravelmarch::LevelController::Instance();
     return level ? level->PlayerCharacter.get() : nullptr;
   };
-  for (int i = 0; i < 5 * 60; ++i) eng.Step(1.0 / 60.0);
+  // The tap at 6.5 s dismisses the start screen; the walk starts at 8 s.
+  for (int i = 0; i < 8 * 60; ++i) eng.Step(1.0 / 60.0);
   ASSERT_NE(player(), nullptr);
   ASSERT_TRUE(player()->IsEnabled());
   const engine::Vector3 start = player()->transform()->position();
