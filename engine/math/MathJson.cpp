@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-using OJson = nlohmann::ordered_json;
+using OJson = engine::Json;
 
 template <typename J>
 bool ReadFloat(const J& j, float& out) {
@@ -101,6 +101,16 @@ bool Read(const J& j, Vector3& out, std::string& expected) {
     return Fail(expected, "an object with numbers x, y, z");
   }
   out = v;
+  return true;
+}
+
+template <typename J>
+bool Read(const J& j, Rect& out, std::string& expected) {
+  Rect r = out;
+  if (!ReadFloats(j, {"x", "y", "width", "height"}, {&r.x, &r.y, &r.width, &r.height})) {
+    return Fail(expected, "an object with numbers x, y, width, height");
+  }
+  out = r;
   return true;
 }
 
@@ -294,6 +304,15 @@ OJson ToJson(const Vector3& v) {
   return j;
 }
 
+OJson ToJson(const Rect& r) {
+  OJson j = OJson::object();
+  j["x"] = FloatToJson(r.x);
+  j["y"] = FloatToJson(r.y);
+  j["width"] = FloatToJson(r.width);
+  j["height"] = FloatToJson(r.height);
+  return j;
+}
+
 OJson ToJson(const Vector4& v) {
   OJson j = ToJson(Vector3(v));
   j["w"] = FloatToJson(v.w);
@@ -382,6 +401,7 @@ ENGINE_MATH_FROM_JSON(AnimationCurve)
 ENGINE_MATH_FROM_JSON(GradientColorKey)
 ENGINE_MATH_FROM_JSON(GradientAlphaKey)
 ENGINE_MATH_FROM_JSON(Gradient)
+ENGINE_MATH_FROM_JSON(Rect)
 #undef ENGINE_MATH_FROM_JSON
 
 }  // namespace engine
