@@ -13,6 +13,8 @@
 
 #include "core/BeforeFirstScene.h"
 #include "engine/core/Debug.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/input/TouchTimeline.h"
 #include "engine/math/Random.h"
 #include "engine/reflect/DataError.h"
 #include "engine/render/gl/DesktopWindow.h"
@@ -62,7 +64,7 @@ int main(int argc, char** argv) {
   std::string screenshot;
   std::optional<long long> frames;
   std::optional<double> seconds;
-  std::string dataDir, assetsDir;
+  std::string dataDir, assetsDir, inputFile;
   std::optional<int> seed;
   cli.add_flag("--headless", headless, "Run without a window, on the simulated clock");
   cli.add_flag("--window", window, "Open the window or fail (exit code 2) instead of running headless");
@@ -72,6 +74,7 @@ int main(int argc, char** argv) {
   cli.add_option("--data-dir", dataDir, "Persistent data folder (saves, preferences)");
   cli.add_option("--assets", assetsDir, "Folder of the game's data files");
   cli.add_option("--seed", seed, "Seed of the random generator");
+  cli.add_option("--input", inputFile, "JSON timeline of touches to play instead of live input");
   CLI11_PARSE(cli, argc, argv);
   if (headless && window) {
     std::fprintf(stderr, "error: --headless and --window exclude each other\n");
@@ -82,6 +85,16 @@ int main(int argc, char** argv) {
     if (!std::filesystem::is_directory(folder)) {
       std::fprintf(stderr, "error: cannot write the screenshot \"%s\": no folder %s\n", screenshot.c_str(),
                    folder.string().c_str());
+      return 2;
+    }
+  }
+
+  std::optional<engine::TouchTimeline> timeline;
+  if (!inputFile.empty()) {
+    try {
+      timeline = engine::TouchTimeline::Load(inputFile);
+    } catch (const engine::DataError& e) {
+      std::fprintf(stderr, "error: %s\n", e.what());
       return 2;
     }
   }
@@ -146,6 +159,8 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  // Touches from the file replace the window's: frames are counted at the headless rate.
+  if (timeline) timeline->QueueOn(engine::ScriptedInput::Get(), kDt);
   long long frameLimit = frames ? *frames : -1;
   if (seconds) frameLimit = *FramesOf(*seconds);
   if (frameLimit < 0 && !desktop) frameLimit = 600;  // a window runs until it is closed

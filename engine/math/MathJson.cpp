@@ -105,6 +105,16 @@ bool Read(const J& j, Vector3& out, std::string& expected) {
 }
 
 template <typename J>
+bool Read(const J& j, Rect& out, std::string& expected) {
+  Rect r = out;
+  if (!ReadFloats(j, {"x", "y", "width", "height"}, {&r.x, &r.y, &r.width, &r.height})) {
+    return Fail(expected, "an object with numbers x, y, width, height");
+  }
+  out = r;
+  return true;
+}
+
+template <typename J>
 bool Read(const J& j, Vector4& out, std::string& expected) {
   Vector4 v = out;
   if (!ReadFloats(j, {"x", "y", "z", "w"}, {&v.x, &v.y, &v.z, &v.w})) {
@@ -294,6 +304,15 @@ OJson ToJson(const Vector3& v) {
   return j;
 }
 
+OJson ToJson(const Rect& r) {
+  OJson j = OJson::object();
+  j["x"] = FloatToJson(r.x);
+  j["y"] = FloatToJson(r.y);
+  j["width"] = FloatToJson(r.width);
+  j["height"] = FloatToJson(r.height);
+  return j;
+}
+
 OJson ToJson(const Vector4& v) {
   OJson j = ToJson(Vector3(v));
   j["w"] = FloatToJson(v.w);
@@ -382,6 +401,7 @@ ENGINE_MATH_FROM_JSON(AnimationCurve)
 ENGINE_MATH_FROM_JSON(GradientColorKey)
 ENGINE_MATH_FROM_JSON(GradientAlphaKey)
 ENGINE_MATH_FROM_JSON(Gradient)
+ENGINE_MATH_FROM_JSON(Rect)
 #undef ENGINE_MATH_FROM_JSON
 
 }  // namespace engine

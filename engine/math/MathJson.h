@@ -6,6 +6,7 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Gradient.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Types.h"
 #include "engine/reflect/Json.h"
 
@@ -31,6 +32,7 @@ engine::Json ToJson(const AnimationCurve& curve);
 engine::Json ToJson(const GradientColorKey& k);
 engine::Json ToJson(const GradientAlphaKey& k);
 engine::Json ToJson(const Gradient& g);
+engine::Json ToJson(const Rect& r);  // x, y, width, height
 
 #define ENGINE_MATH_FROM_JSON(Type)                                                   \
   bool FromJson(const nlohmann::json& j, Type& out, std::string& expected);          \
@@ -47,6 +49,7 @@ ENGINE_MATH_FROM_JSON(AnimationCurve)
 ENGINE_MATH_FROM_JSON(GradientColorKey)
 ENGINE_MATH_FROM_JSON(GradientAlphaKey)
 ENGINE_MATH_FROM_JSON(Gradient)
+ENGINE_MATH_FROM_JSON(Rect)
 #undef ENGINE_MATH_FROM_JSON
 
 // A float as JSON: the shortest decimal that reads back to f, or a string for non-finite values.

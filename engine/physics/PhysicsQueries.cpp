@@ -6,6 +6,7 @@
 #include "engine/math/Quat.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
@@ -16,6 +17,7 @@ namespace {
 
 using Impl = PhysicsWorld::Impl;
 using Slot = Impl::ColliderSlot;
+using IgnoredColliders = std::span<const Collider* const>;
 
 // Bullet reports fractions of the cast length in single precision; very long casts are redone
 // over the found distance so that the reported one stays precise.
@@ -32,7 +34,7 @@ struct RayHits : btCollisionWorld::RayResultCallback {
   RayHits(const Impl& w, const PhysicsWorld::Query& q, bool all) : w_(w), q_(q), all_(all) {
     m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;  // exact against convex shapes
   }
-  bool needsCollision(btBroadphaseProxy*) const override { return true; }
+  bool needsCollision(btBroadphaseProxy* p) const override { return !w_.Ignored(p, q_.ignore); }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     // Compounds name the child in the triangle index; meshes name a triangle, ignored.
     Slot* s = w_.Resolve(r.m_collisionObject, ChildIndexOf(r.m_localShapeInfo));
@@ -65,7 +67,7 @@ struct RayHits : btCollisionWorld::RayResultCallback {
 struct SweepHit : btCollisionWorld::ConvexResultCallback {
   SweepHit(const Impl& w, const PhysicsWorld::Query& q, const std::unordered_set<const Slot*>& skip)
       : w_(w), q_(q), skip_(skip) {}
-  bool needsCollision(btBroadphaseProxy*) const override { return true; }
+  bool needsCollision(btBroadphaseProxy* p) const override { return !w_.Ignored(p, q_.ignore); }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
     Slot* s = w_.Resolve(r.m_hitCollisionObject, ChildIndexOf(r.m_localShapeInfo));
     if (!s || skip_.count(s) || !w_.Passes(*s, q_)) return m_closestHitFraction;
@@ -87,8 +89,11 @@ struct SweepHit : btCollisionWorld::ConvexResultCallback {
 };
 
 struct Overlaps : btCollisionWorld::ContactResultCallback {
-  Overlaps(const Impl& w, const btCollisionObject* probe, float maxDistance) : w_(w), probe_(probe), max_(maxDistance) {}
-  bool needsCollision(btBroadphaseProxy*) const override { return true; }
+  Overlaps(const Impl& w, const btCollisionObject* probe, float maxDistance, IgnoredColliders ignore = {})
+      : w_(w), probe_(probe), max_(maxDistance), ignore_(ignore) {}
+  // Ignored colliders are passed over before any contact is computed: a cast that starts deep
+  // inside its walker's own capsule would otherwise pay for the penetration.
+  bool needsCollision(btBroadphaseProxy* p) const override { return !w_.Ignored(p, ignore_); }
   btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                            const btCollisionObjectWrapper* w1, int, int index1) override {
     if (cp.getDistance() > max_) return 0;
@@ -104,6 +109,7 @@ struct Overlaps : btCollisionWorld::ContactResultCallback {
   const Impl& w_;
   const btCollisionObject* probe_;
   float max_;
+  IgnoredColliders ignore_;
 };
 
 RaycastHit ToHit(const Slot& s, Vector3 point, Vector3 normal, float distance) {
@@ -119,6 +125,24 @@ RaycastHit ToHit(const Slot& s, Vector3 point, Vector3 normal, float distance) {
 constexpr float kStartOverlap = -1e-4f;
 
 }  // namespace
+
+bool PhysicsWorld::Impl::Ignored(const btBroadphaseProxy* proxy, std::span<const Collider* const> ignore) const {
+  if (ignore.empty() || !proxy) return false;
+  const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+  const auto* owner = o ? static_cast<const Owner*>(o->getUserPointer()) : nullptr;
+  if (!owner) return false;
+  auto listed = [&](const ColliderSlot& s) {
+    const Collider* c = s.collider.get();
+    return std::find(ignore.begin(), ignore.end(), c) != ignore.end();
+  };
+  if (!owner->isBody) return listed(*static_cast<const ColliderSlot*>(owner));
+  // A body is passed over only when every shape it carries is ignored.
+  const auto* b = static_cast<const BodySlot*>(owner);
+  if (b->children.empty()) return false;
+  for (int child : b->children)
+    if (!colliders[child] || !listed(*colliders[child])) return false;
+  return true;
+}
 
 bool PhysicsWorld::Impl::Passes(const ColliderSlot& s, const PhysicsWorld::Query& q) const {
   Collider* c = s.collider.get();
@@ -179,7 +203,7 @@ bool Sweep(Impl& w, const btConvexShape& shape, const btTransform& start, Vector
   btCollisionObject probe;
   probe.setCollisionShape(const_cast<btConvexShape*>(&shape));
   probe.setWorldTransform(start);
-  Overlaps inside(w, &probe, kStartOverlap);
+  Overlaps inside(w, &probe, kStartOverlap, q.ignore);
   w.world->contactTest(&probe, inside);
   std::unordered_set<const Slot*> skip(inside.found.begin(), inside.found.end());
 

@@ -223,8 +223,21 @@ void PhysicsWorld::SetAngularVelocity(Rigidbody& rb, Vector3 w) {
   if (auto* b = impl_->SlotOf(rb)) b->body->setAngularVelocity(ToBt(w));
 }
 
+namespace {
+// A body just switched to dynamic (or otherwise changed) takes a push at once, as it would
+// after the next step: its pending settings are applied first.
+PhysicsWorld::Impl::BodySlot* CurrentSlot(PhysicsWorld::Impl& w, Rigidbody& rb) {
+  auto* b = w.SlotOf(rb);
+  if (b && (!b->settingsApplied || b->settingsVersion != rb.settingsVersion())) {
+    w.Sync();
+    b = w.SlotOf(rb);
+  }
+  return b;
+}
+}  // namespace
+
 void PhysicsWorld::ApplyForce(Rigidbody& rb, Vector3 force, ForceMode mode) {
-  auto* b = impl_->SlotOf(rb);
+  auto* b = CurrentSlot(*impl_, rb);
   if (!b || b->kinematic) return;
   btRigidBody& body = *b->body;
   const btVector3 f = ToBt(force) * body.getLinearFactor();
@@ -237,7 +250,7 @@ void PhysicsWorld::ApplyForce(Rigidbody& rb, Vector3 force, ForceMode mode) {
 }
 
 void PhysicsWorld::ApplyTorque(Rigidbody& rb, Vector3 torque, ForceMode mode) {
-  auto* b = impl_->SlotOf(rb);
+  auto* b = CurrentSlot(*impl_, rb);
   if (!b || b->kinematic) return;
   btRigidBody& body = *b->body;
   const btVector3 t = ToBt(torque);
@@ -252,7 +265,7 @@ void PhysicsWorld::ApplyTorque(Rigidbody& rb, Vector3 torque, ForceMode mode) {
 }
 
 void PhysicsWorld::ApplyForceAtPosition(Rigidbody& rb, Vector3 force, Vector3 position, ForceMode mode) {
-  auto* b = impl_->SlotOf(rb);
+  auto* b = CurrentSlot(*impl_, rb);
   if (!b || b->kinematic) return;
   btRigidBody& body = *b->body;
   const btVector3 rel = ToBt(position) - body.getCenterOfMassPosition();

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/math/Types.h"
@@ -143,6 +144,8 @@ struct PhysicsWorld::Impl {
   // Query helpers
   ColliderSlot* Resolve(const btCollisionObject* o, int childIndex) const;
   bool Passes(const ColliderSlot& s, const PhysicsWorld::Query& q) const;
+  // Every collider the proxy's object stands for is in the list.
+  bool Ignored(const btBroadphaseProxy* proxy, std::span<const Collider* const> ignore) const;
   bool PairAllowed(const Owner& a, const Owner& b) const;
   bool Overlapping(const ColliderSlot& a, const ColliderSlot& b) const;
 

@@ -25,5 +25,6 @@ template <> struct Serial<Quaternion> : MathSerial<Quaternion, FieldKind::Quater
 template <> struct Serial<Color> : MathSerial<Color, FieldKind::Color> {};
 template <> struct Serial<AnimationCurve> : MathSerial<AnimationCurve, FieldKind::Curve> {};
 template <> struct Serial<Gradient> : MathSerial<Gradient, FieldKind::Gradient> {};
+template <> struct Serial<Rect> : MathSerial<Rect, FieldKind::Other> {};
 
 }  // namespace engine

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/input/TouchTimeline.h"
+#include "engine/reflect/DataError.h"
+#include "engine/runtime/Engine.h"
+
+namespace {
+
+using engine::Json;
+using engine::TouchPhase;
+
+TEST(TouchTimelineTest, EventsArriveOnTheFrameThatReachesTheirTime) {
+  engine::Engine eng;
+  const Json j = Json::parse(R"({"touches": [
+    {"finger": 0, "time": 0.1, "phase": "ended", "position": {"x": 10, "y": 40}},
+    {"finger": 0, "time": 0.0, "phase": "began", "position": {"x": 10, "y": 20}},
+    {"finger": 0, "time": 0.05, "phase": "moved", "position": {"x": 10, "y": 30}}
+  ]})");
+  engine::TouchTimeline::Parse(j).QueueOn(engine::ScriptedInput::Get(), 0.05);
+  struct Frame {
+    TouchPhase phase;
+    float y;
+  };
+  const Frame frames[] = {{TouchPhase::Began, 20.f}, {TouchPhase::Moved, 30.f}, {TouchPhase::Ended, 40.f}};
+  for (const Frame& f : frames) {
+    eng.Step(0.05);
+    ASSERT_EQ(engine::Input::touchCount(), 1);
+    EXPECT_EQ(engine::Input::GetTouch(0).phase, f.phase);
+    EXPECT_EQ(engine::Input::GetTouch(0).position.y, f.y);
+  }
+  eng.Step(0.05);
+  EXPECT_EQ(engine::Input::touchCount(), 0);
+}
+
+TEST(TouchTimelineTest, BadEntriesNameTheirPlace) {
+  struct Row {
+    const char* json;
+    const char* path;
+  };
+  const Row rows[] = {
+      {R"({"taps": []})", "/touches"},
+      {R"({"touches": [{"finger": 0.5, "time": 0, "phase": "began", "position": {"x": 0, "y": 0}}]})",
+       "/touches/0/finger"},
+      {R"({"touches": [{"finger": 0, "time": -1, "phase": "began", "position": {"x": 0, "y": 0}}]})",
+       "/touches/0/time"},
+      {R"({"touches": [{"finger": 0, "time": 0, "phase": "lifted", "position": {"x": 0, "y": 0}}]})",
+       "/touches/0/phase"},
+      {R"({"touches": [{"finger": 0, "time": 0, "phase": "began", "position": {"x": 0}}]})", "/touches/0/position"},
+  };
+  for (const Row& row : rows) {
+    try {
+      engine::TouchTimeline::Parse(Json::parse(row.json), "walk.json");
+      ADD_FAILURE() << row.json;
+    } catch (const engine::DataError& e) {
+      EXPECT_EQ(e.path(), row.path);
+      EXPECT_EQ(e.file(), "walk.json");
+    }
+  }
+  EXPECT_THROW(engine::TouchTimeline::Load("/nonexistent/walk.json"), engine::DataError);
+}
+
+}  // namespace
