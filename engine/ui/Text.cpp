@@ -18,7 +18,12 @@ GM_REGISTER(Text, "Text") {
 
 const Font* Text::DrawingFont() const {
   if (const Font* f = font_.get()) return f;
-  return Font::Default();
+  // Looked up once: queries run every frame.
+  if (!defaultFontLooked_) {
+    defaultFont_ = Font::Default();
+    defaultFontLooked_ = true;
+  }
+  return defaultFont_.get();
 }
 
 Text::Inputs Text::CurrentInputs() const {

@@ -85,6 +85,8 @@ class Text : public Graphic, public ILayoutElement {
   float lineSpacing_ = 1.f;
   int maxVisibleCharacters_ = 99999;
 
+  mutable Ref<Font> defaultFont_;
+  mutable bool defaultFontLooked_ = false;
   // What the cached results were made from; refreshed by the const queries.
   mutable std::string parsedText_;
   mutable bool parsed_ = false;

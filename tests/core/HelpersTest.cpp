@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "core/ColorX.h"
 #include "core/ComponentX.h"
@@ -12,6 +13,7 @@
 #include "core/Texture2DX.h"
 #include "core/VectorX.h"
 #include "engine/core/Debug.h"
+#include "engine/reflect/Serial.h"
 #include "engine/runtime/Engine.h"
 #include "engine/services/images/Texture2D.h"
 
@@ -32,10 +34,52 @@ GM_REGISTER(Gauge, "Tests.Core.Gauge") {
   t.Field("target", &Gauge::target);
 }
 
+// A value whose copy fails, to see one failed field skipped and the others copied.
+struct Fragile {
+  int value = 0;
+};
+}  // namespace
+
+template <>
+struct engine::Serial<Fragile> {
+  static constexpr FieldKind kind = FieldKind::Other;
+  static Json Write(const Fragile& v) { return v.value; }
+  static void Read(Fragile& v, const Json& j, ReadContext&) { v.value = j.get<int>(); }
+  static void Copy(Fragile&, const Fragile&, const CopyContext&) { throw std::runtime_error("cannot copy"); }
+};
+
+namespace {
+
+class Brittle : public engine::Behaviour {
+  GM_OBJECT(Brittle, engine::Behaviour)
+ public:
+  int before = 0;
+  Fragile fragile;
+  int after = 0;
+};
+GM_REGISTER(Brittle, "Tests.Core.Brittle") {
+  t.Field("before", &Brittle::before);
+  t.Field("fragile", &Brittle::fragile);
+  t.Field("after", &Brittle::after);
+}
+
 class Dial : public engine::Behaviour {
   GM_OBJECT(Dial, engine::Behaviour)
 };
 GM_REGISTER(Dial, "Tests.Core.Dial") {}
+
+TEST(ComponentXTest, AFieldThatCannotBeCopiedIsLoggedAndSkipped) {
+  engine::Engine eng;
+  auto* source = engine::GameObject::Create("A")->AddComponent<Brittle>();
+  source->before = 1;
+  source->after = 2;
+  auto* into = engine::GameObject::Create("B")->AddComponent<Brittle>();
+  engine::LogCapture cap;
+  EXPECT_EQ(ComponentX::CopyFieldsOf(*into, *source), into);
+  EXPECT_TRUE(cap.Contains(engine::LogType::Error, "GetCopyOf error"));
+  EXPECT_EQ(into->before, 1);
+  EXPECT_EQ(into->after, 2);
+}
 
 TEST(ComponentXTest, CopiesFieldsBetweenComponentsOfOneClassOnly) {
   engine::Engine eng;

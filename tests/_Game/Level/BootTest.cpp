@@ -19,6 +19,8 @@
 #include "framework/LoaderManager/LoaderManager.h"
 #include "framework/RemoteConfigs/RemoteConfigMaster.h"
 #include "framework/SaveMaster.h"
+#include "framework/Seams/Screens.h"
+#include "framework/Seams/Seam.h"
 #include "framework/UserTracker.h"
 #include "engine/scene/Find.h"
 #include "_Game/Level/Currency.h"
@@ -50,6 +52,12 @@ bool AboutAbsentScreen(const std::string& text) {
                            "MenuPlayerSquad", "MenuQuests", "UiFeedback", "TouchInputHandler", "Joystick"})
     if (text.starts_with(std::string("[Framework] No ") + name + ":")) return true;
   return false;
+}
+
+// One frame; the player taps the start screen as soon as it shows.
+void StepFrame(engine::Engine& eng) {
+  eng.Step(1.0 / 60.0);
+  if (auto* start = CorvalleFramework::Seam::Find<CorvalleFramework::Screens::Menu>("MenuStart")) start->Hide();
 }
 
 struct BootRun {
@@ -98,7 +106,7 @@ BootRun Boot(double seconds, std::unique_ptr<engine::AnalyticsSdk> analytics = n
   eng.scenes().LoadScene(0, engine::LoadSceneMode::Single);
   const int frames = static_cast<int>(seconds * 60 + 0.5);
   for (int i = 0; i < frames; ++i) {
-    eng.Step(1.0 / 60.0);
+    StepFrame(eng);
     SceneLoadingScreen* screen = SceneLoadingScreen::RegisteredInstance();
     if (screen) run.infoText = screen->_infoTxt.get() != nullptr;
     if (screen && screen->_progressBar && run.texts.empty()) {
@@ -248,7 +256,7 @@ TEST_F(BootTest, InTheFirstLevelTheEnemyZoneStartsAFight) {
     ASSERT_NE(body, nullptr);
     body->MovePosition(zone->transform()->position());
     for (int i = 0; i < 60 * 30 && !won; ++i) {
-      eng.Step(1.0 / 60.0);
+      StepFrame(eng);
       fought |= Gravelmarch::CombatManager::InCombat;
       won = fought && !Gravelmarch::CombatManager::InCombat && zone->Squad->Count() == 0;
     }
@@ -271,7 +279,7 @@ TEST_F(BootTest, ThePortalLeadsIntoPlayInTheNextLevel) {
     ASSERT_NE(level, nullptr);
     engine::LogCapture cap;
     level->PlayerCharacter->GetComponent<engine::Rigidbody>()->MovePosition(level->Portal->transform()->position());
-    for (int i = 0; i < 60 * 5; ++i) eng.Step(1.0 / 60.0);
+    for (int i = 0; i < 60 * 5; ++i) StepFrame(eng);
     for (const auto& t : cap.Texts()) playing += t == "Start playing";
     ExpectInOrder(cap.Texts(), {"Level Success", "Reload Level", "Level Loaded", "Ready to play", "Start playing"});
     if (auto* next = Gravelmarch::LevelController::Instance()) nextLevel = next->gameObject()->name();

@@ -10,6 +10,7 @@
 #include "_Game/Shops/ShopUpgrade.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Debug.h"
+#include "engine/render/Polyline.h"
 #include "engine/scene/Instantiate.h"
 
 using namespace gmtest;
@@ -121,6 +122,13 @@ TEST(ShopAndQuestData, TheGuideLineLeadsToTheNearestPoint) {
   EXPECT_NEAR(start.y, 0.05f, 1e-4f);
   EXPECT_NEAR(engine::Vec::Magnitude(engine::Vector3(start.x, 0.f, start.z) - player->position()), 2.5f, 1e-3f);
   EXPECT_GT(view->_polyline->DrawAmount, 0.f);
+  // The ribbon lies on the ground between the two ends.
+  auto* ribbon = view->_polyline->gameObject()->GetComponent<engine::Polyline>();
+  ASSERT_FALSE(ribbon->points.empty());
+  const engine::Vector3 first = ribbon->transform()->TransformPoint(ribbon->points.front().point);
+  EXPECT_NEAR(first.x, start.x, 1e-3f);
+  EXPECT_NEAR(first.z, start.z, 1e-3f);
+  EXPECT_NEAR(first.y, 0.05f, 1e-3f);  // just above the floor
   w.eng.RunFor(1.0, 0.02);
   EXPECT_FLOAT_EQ(view->_polyline->DrawAmount, 1.f);
   // Walking right makes the other point the nearer one: the line draws again from nothing.
