@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -86,13 +87,17 @@ Image* HudImage(Transform* parent, Vector2 anchor, Vector2 at, Vector2 size, Col
 }
 
 // The HUD: a top bar with the metal counter, six squad portraits with health fills inside a
-// mask, a quest tracker and the joystick.
+// mask, a quest tracker with its text and the joystick.
 void BuildHud() {
   GameObject* root = CreateUiObject("Hud");
   root->AddComponent<Canvas>();
   Transform* hud = root->transform();
   HudImage(hud, {0.5f, 1.f}, {0, -60}, {1080, 120}, Color(0, 0, 0, 0.5f));
-  HudImage(hud, {1.f, 1.f}, {-160, -60}, {240, 80}, Color(0.9f, 0.8f, 0.2f, 1));
+  Image* metal = HudImage(hud, {1.f, 1.f}, {-160, -60}, {240, 80}, Color(0.9f, 0.8f, 0.2f, 1));
+  auto* counter = CreateUiObject("Counter", metal->transform())->AddComponent<Text>();
+  static_cast<RectTransform*>(counter->transform())->SetSizeDelta({220, 70});
+  counter->SetText("12 450");
+  counter->SetFontSize(48);
   Image* strip = HudImage(hud, {0.5f, 0.f}, {0, 120}, {900, 160}, Color(1, 1, 1, 0.2f));
   strip->gameObject()->AddComponent<Mask>();
   for (int i = 0; i < 6; ++i) {
@@ -103,7 +108,11 @@ void BuildHud() {
     fill->fillMethod = Image::FillMethod::Horizontal;
     fill->SetFillAmount(0.2f + 0.13f * static_cast<float>(i));
   }
-  HudImage(hud, {0.f, 1.f}, {200, -220}, {360, 140}, Color(0, 0, 0, 0.4f));
+  Image* quest = HudImage(hud, {0.f, 1.f}, {200, -220}, {360, 140}, Color(0, 0, 0, 0.4f));
+  auto* task = CreateUiObject("Quest", quest->transform())->AddComponent<Text>();
+  static_cast<RectTransform*>(task->transform())->SetSizeDelta({340, 120});
+  task->SetText("Defeat the guardians\nthen reach the portal");
+  task->SetFontSize(32);
   Image* ring = HudImage(hud, {0.5f, 0.f}, {0, 500}, {300, 300}, Color(1, 1, 1, 0.3f));
   ring->type = Image::Type::Filled;
   ring->fillMethod = Image::FillMethod::Radial360;

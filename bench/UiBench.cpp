@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "CorvalleTools/MenuManager/Body.h"
+#include "CorvalleTools/MenuManager/MenuManager.h"
+#include "CorvalleTools/MenuManager/Transitions/Fade.h"
 #include "engine/assets/Asset.h"
+#include "engine/runtime/RoutineScheduler.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Sprite.h"
@@ -210,3 +214,65 @@ void BM_TextQueryWhenUnchanged200(benchmark::State& state) {
 BENCHMARK(BM_TextQueryWhenUnchanged200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// 10 menus shown and hidden through a fade, 1,000 times: the transition routines and
+// their records stay as many as the menus.
+namespace menubench {
+
+class BenchMenu : public CorvalleTools::Menus::Menu {
+  GM_OBJECT(BenchMenu, CorvalleTools::Menus::Menu)
+};
+GM_REGISTER(BenchMenu, "Bench.BenchMenu") {}
+
+void BM_TenMenusFadeInAndOut(benchmark::State& state) {
+  using namespace CorvalleTools::Menus;
+  engine::Engine eng;
+  auto* in = engine::Asset::Create<Fade>();
+  auto* out = engine::Asset::Create<Fade>();
+  out->_fromAlpha = 1.f;
+  out->_toAlpha = 0.f;
+  engine::GameObject* root = engine::GameObject::Create("MenuManager");
+  root->SetActive(false);
+  auto* manager = root->AddComponent<MenuManager>();
+  manager->_defaultTransitionIn = in;
+  manager->_defaultTransitionOut = out;
+  std::vector<Menu*> menus;
+  for (int i = 0; i < 10; ++i) {
+    engine::GameObject* go = engine::CreateUiObject("Menu", root->transform());
+    go->AddComponent<engine::Canvas>();
+    auto* menu = go->AddComponent<BenchMenu>();
+    engine::GameObject* b = engine::CreateUiObject("Body", go->transform());
+    auto* body = b->AddComponent<Body>();
+    body->area = static_cast<RectTransform*>(b->transform());
+    body->group = b->AddComponent<engine::CanvasGroup>();
+    menu->basics.Body = body;
+    menus.push_back(menu);
+  }
+  root->SetActive(true);
+  eng.Step(0.05);
+  auto cycle = [&] {
+    for (Menu* m : menus) m->Show();
+    for (int f = 0; f < 6; ++f) eng.Step(0.05);
+    for (Menu* m : menus) m->Hide();
+    for (int f = 0; f < 6; ++f) eng.Step(0.05);
+  };
+  cycle();
+  // Halfway through a show: every menu's routine runs, each with its record.
+  for (Menu* m : menus) m->Show();
+  eng.Step(0.05);
+  const std::size_t routinesFirst = eng.routines().RunningCount();
+  const std::size_t recordsFirst = manager->TransitionRecords();
+  for (Menu* m : menus) m->HideImmediately();
+  for (auto _ : state)
+    for (int i = 0; i < 1000; ++i) cycle();
+  for (Menu* m : menus) m->Show();
+  eng.Step(0.05);
+  state.counters["routines_first"] = static_cast<double>(routinesFirst);
+  state.counters["routines_last"] = static_cast<double>(eng.routines().RunningCount());
+  state.counters["records_first"] = static_cast<double>(recordsFirst);
+  state.counters["records_last"] = static_cast<double>(manager->TransitionRecords());
+}
+BENCHMARK(BM_TenMenusFadeInAndOut)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace menubench
+

@@ -12,10 +12,8 @@
 #include "engine/ui/UiQuad.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiModule.h"
-#if __has_include("engine/ui/Text.h")
 #include "engine/ui/Text.h"
 #include "engine/ui/text/GlyphRaster.h"
-#endif
 
 namespace engine {
 namespace {
@@ -149,7 +147,6 @@ void DrawListBuilder::AddGraphic(const UiDrawOrder& order, const UiDrawItem& ite
   d.source = g->id();
 }
 
-#if __has_include("engine/ui/Text.h")
 bool DrawListBuilder::MeshText(Graphic& g, const UiDrawItem& shape, Color tint, std::vector<DrawVertex>& out) {
   if (!g.GetType().IsA(Text::StaticType())) return false;
   const auto& text = static_cast<const Text&>(g);
@@ -194,8 +191,5 @@ bool DrawListBuilder::MeshText(Graphic& g, const UiDrawItem& shape, Color tint, 
   }
   return true;
 }
-#else
-bool DrawListBuilder::MeshText(Graphic&, const UiDrawItem&, Color, std::vector<DrawVertex>&) { return false; }
-#endif
 
 }  // namespace engine

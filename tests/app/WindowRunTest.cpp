@@ -105,6 +105,13 @@ TEST_F(WindowRunTest, TheLoadingScreenShowsWhileTheLevelLoads) {
   EXPECT_NEAR(background.b, 0.16f, 0.02f);
   const Color track = shot.GetPixel(340, 150);
   EXPECT_GT(track.r + track.g + track.b, background.r + background.g + background.b + 0.2f);
+  // The title's white letters across the middle of the screen, 200 logical pixels up.
+  int lit = 0;
+  for (int y = 540; y < 620; ++y)
+    for (int x = 20; x < 520; ++x)
+      if (const Color c = shot.GetPixel(x, y); c.r > 0.8f && c.g > 0.8f && c.b > 0.8f) ++lit;
+  EXPECT_GT(lit, 1500) << "no title text";
+  EXPECT_LT(lit, 20000);
 }
 
 TEST_F(WindowRunTest, AScreenshotThatCannotBeWrittenFailsAndLeavesNothing) {
