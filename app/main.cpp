@@ -1,11 +1,15 @@
 // The game's executable: loads the first scene of the build list and steps it.
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
-#include <algorithm>
+#include <string>
 
 #include "core/BeforeFirstScene.h"
 #include "engine/core/Debug.h"
@@ -21,6 +25,38 @@
 #include "engine/assets/AssetDatabase.h"
 #include "framework/LoaderManager/LoaderManager.h"
 
+namespace {
+
+constexpr double kDt = 1.0 / 60.0;
+
+// CLI11 clamps an integer too large for its type, so the text is checked here.
+std::string CheckFrameCount(const std::string& text) {
+  long long n = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (ec != std::errc() || end != text.data() + text.size() || n < 0)
+    return "expected a whole number of frames from 0 to " + std::to_string(std::numeric_limits<long long>::max()) +
+           ", not " + text;
+  return {};
+}
+
+// The frame count of a length in seconds, or none when it is not a finite length whose count fits.
+std::optional<long long> FramesOf(double seconds) {
+  const double frames = seconds / kDt + 0.5;
+  // 2^63 is exact in double; everything below it converts to a long long.
+  if (!std::isfinite(seconds) || seconds < 0 || !(frames < 9223372036854775808.0)) return std::nullopt;
+  return static_cast<long long>(frames);
+}
+
+std::string CheckSeconds(const std::string& text) {
+  char* end = nullptr;
+  const double seconds = std::strtod(text.c_str(), &end);
+  if (text.empty() || end != text.c_str() + text.size() || !FramesOf(seconds))
+    return "expected a finite, non-negative number of seconds whose frame count fits in 64 bits, not " + text;
+  return {};
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   CLI::App cli{"Gravelmarch: lead a squad of robots through turn-based fights."};
   bool headless = false;
@@ -33,8 +69,8 @@ int main(int argc, char** argv) {
   cli.add_flag("--headless", headless, "Run without a window, on the simulated clock");
   cli.add_flag("--window", window, "Open the window or fail (exit code 2) instead of running headless");
   cli.add_option("--screenshot", screenshot, "After the last frame, write the next one to this PNG file");
-  cli.add_option("--frames", frames, "Number of frames to step, then quit")->check(CLI::NonNegativeNumber);
-  cli.add_option("--seconds", seconds, "Seconds of simulated time to step, then quit")->check(CLI::NonNegativeNumber);
+  cli.add_option("--frames", frames, "Number of frames to step, then quit")->check(CheckFrameCount);
+  cli.add_option("--seconds", seconds, "Seconds of simulated time to step, then quit")->check(CheckSeconds);
   cli.add_option("--data-dir", dataDir, "Persistent data folder (saves, preferences)");
   cli.add_option("--assets", assetsDir, "Folder of the game's data files");
   cli.add_option("--seed", seed, "Seed of the random generator");
@@ -95,6 +131,10 @@ int main(int argc, char** argv) {
   } catch (const engine::DataError& e) {
     std::fprintf(stderr, "error: %s\n", e.what());
     return 2;
+  } catch (const std::exception& e) {
+    // Anything else escaping the start is a fault too: say so and fail rather than terminate.
+    std::fprintf(stderr, "error: the game could not start: %s\n", e.what());
+    return 2;
   }
   std::unique_ptr<engine::DesktopWindow> desktop;
   if (!headless) {
@@ -119,40 +159,44 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  constexpr double kDt = 1.0 / 60.0;
   // Touches from the file replace the window's: frames are counted at the headless rate.
   if (timeline) timeline->QueueOn(engine::ScriptedInput::Get(), kDt);
   long long frameLimit = frames ? *frames : -1;
-  if (seconds) frameLimit = static_cast<long long>(*seconds / kDt + 0.5);
+  if (seconds) frameLimit = *FramesOf(*seconds);
   if (frameLimit < 0 && !desktop) frameLimit = 600;  // a window runs until it is closed
-  if (!desktop) {
-    for (long long i = 0; i < frameLimit && !eng.quitRequested() && !fatal; ++i) eng.Step(kDt);
-  } else {
-    // Real time, capped so a stall (a dragged window, a breakpoint) never makes a huge step.
-    constexpr double kMaxDt = 0.1;
-    double elapsed = 0.0;
-    desktop->TakeFrameTime();
-    auto frame = [&] {
-      desktop->PumpEvents();
-      const double dt = std::min(desktop->TakeFrameTime(), kMaxDt);
-      elapsed += dt;
-      eng.Step(dt);
-      desktop->Pace(engine::Application::targetFrameRate());
-    };
-    for (long long i = 0; !eng.quitRequested() && !desktop->closed() && !fatal; ++i) {
-      if (frames && i >= *frames) break;
-      if (seconds && elapsed >= *seconds) break;
-      frame();
-    }
-    if (!screenshot.empty() && !fatal) {
-      desktop->RequestScreenshot();
-      frame();
-      std::string why;
-      if (!desktop->SaveScreenshot(screenshot, why)) {
-        std::fprintf(stderr, "error: %s\n", why.c_str());
-        return 1;
+  try {
+    if (!desktop) {
+      for (long long i = 0; i < frameLimit && !eng.quitRequested() && !fatal; ++i) eng.Step(kDt);
+    } else {
+      // Real time, capped so a stall (a dragged window, a breakpoint) never makes a huge step.
+      constexpr double kMaxDt = 0.1;
+      double elapsed = 0.0;
+      desktop->TakeFrameTime();
+      auto frame = [&] {
+        desktop->PumpEvents();
+        const double dt = std::min(desktop->TakeFrameTime(), kMaxDt);
+        elapsed += dt;
+        eng.Step(dt);
+        desktop->Pace(engine::Application::targetFrameRate());
+      };
+      for (long long i = 0; !eng.quitRequested() && !desktop->closed() && !fatal; ++i) {
+        if (frames && i >= *frames) break;
+        if (seconds && elapsed >= *seconds) break;
+        frame();
+      }
+      if (!screenshot.empty() && !fatal) {
+        desktop->RequestScreenshot();
+        frame();
+        std::string why;
+        if (!desktop->SaveScreenshot(screenshot, why)) {
+          std::fprintf(stderr, "error: %s\n", why.c_str());
+          return 1;
+        }
       }
     }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "error: the game stopped: %s\n", e.what());
+    return 1;
   }
   engine::Debug::MessageReceived().Unsubscribe(token);
   if (fatal) {

@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/object/Object.h"
+#include "engine/reflect/JsonParse.h"
 #include "engine/reflect/ObjectFields.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/services/AtomicFile.h"
@@ -176,7 +177,7 @@ bool SerializationManager::OverwriteFrom(engine::Object& object, const std::stri
   std::string text;
   try {
     if (!ReadWhole(filePath, text)) throw std::runtime_error("unreadable");
-    engine::Json j = binary ? engine::Json::from_cbor(text) : engine::Json::parse(text);
+    engine::Json j = engine::ParseJson(text, filePath, binary ? engine::JsonFormat::Cbor : engine::JsonFormat::Text);
     FromJson(object, j, filePath);
     return true;
   } catch (const std::exception& e) {

@@ -66,8 +66,10 @@ FrameworkSequence& FrameworkSequence::Insert(std::size_t index, std::shared_ptr<
 }
 
 std::ptrdiff_t FrameworkSequence::IndexOf(const std::type_info& type) const {
-  for (std::size_t i = 0; i < _handlers.size(); ++i)
-    if (std::type_index(typeid(*_handlers[i])) == std::type_index(type)) return static_cast<std::ptrdiff_t>(i);
+  for (std::size_t i = 0; i < _handlers.size(); ++i) {
+    const FrameworkHandler& handler = *_handlers[i];
+    if (std::type_index(typeid(handler)) == std::type_index(type)) return static_cast<std::ptrdiff_t>(i);
+  }
   return -1;
 }
 

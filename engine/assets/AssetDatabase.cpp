@@ -1,11 +1,11 @@
 #include "engine/assets/AssetDatabase.h"
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Debug.h"
 #include "engine/object/GameObject.h"
+#include "engine/reflect/JsonParse.h"
 #include "engine/reflect/ObjectFields.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneBuilder.h"
@@ -29,15 +29,7 @@ Json AssetDatabase::ReadJson(std::string_view path) const {
   const std::string full = FullPath(path);
   // Paths come from our own data, but never let one climb out of the assets root.
   if (std::string(path).find("..") != std::string::npos) throw DataError(full, "/", "a path inside the assets folder");
-  std::ifstream in(full, std::ios::binary);
-  if (!in) throw DataError(full, "/", "an existing, readable file");
-  std::stringstream buf;
-  buf << in.rdbuf();
-  try {
-    return Json::parse(buf.str());
-  } catch (const nlohmann::json::parse_error& e) {
-    throw DataError(full, "/", std::string("valid JSON (") + e.what() + ")");
-  }
+  return ReadJsonFile(full);
 }
 
 Object* AssetDatabase::Load(std::string_view path) {
@@ -69,7 +61,18 @@ Object* AssetDatabase::LoadOrThrow(std::string_view path) {
   const std::string name = std::filesystem::path(key).stem().string();
 
   if (typeName == "GameObject") {
-    SceneBuilder builder(engine_, j, full);
+    // A template is cached only once built, so a reference back to one being built would recurse for ever.
+    if (std::find(building_.begin(), building_.end(), key) != building_.end()) {
+      std::string chain;
+      for (auto it = std::find(building_.begin(), building_.end(), key); it != building_.end(); ++it) chain += *it + " -> ";
+      ctx.Fail("a template that does not refer back to itself (" + chain + key + ")");
+    }
+    building_.push_back(key);
+    struct Built {
+      std::vector<std::string>& b;
+      ~Built() { b.pop_back(); }
+    } built{building_};
+    SceneBuilder builder(engine_, std::move(j), full);
     while (!builder.Step(1 << 20)) {}
     GameObject* root = builder.TakeRoots().front();
     loaded_[key] = root;
@@ -91,8 +94,13 @@ Object* AssetDatabase::LoadOrThrow(std::string_view path) {
   try {
     ReadFields(*asset, j, full, {"type"});
     asset->OnLoaded();
+  } catch (const DataError&) {
+    Remove(asset);
+    throw;
+  } catch (const std::exception& e) {
+    Remove(asset);
+    throw DataError(full, "/", std::string("a loadable asset (") + e.what() + ")");
   } catch (...) {
-    loaded_.erase(key);
     Remove(asset);
     throw;
   }

@@ -48,6 +48,8 @@ class AssetDatabase {
   Engine& engine_;
   std::string root_;
   std::map<std::string, Object*, std::less<>> loaded_;
+  // Templates being built, outermost first: one met again refers back to itself.
+  std::vector<std::string> building_;
   std::vector<std::unique_ptr<Asset>> owned_;
 };
 

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-using OJson = nlohmann::ordered_json;
+using OJson = engine::Json;
 
 template <typename J>
 bool ReadFloat(const J& j, float& out) {

@@ -8,6 +8,7 @@
 #include "engine/math/Gradient.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Types.h"
+#include "engine/reflect/Json.h"
 
 // JSON forms of the maths types. Writers produce ordered objects so members keep the order
 // x, y, z, w / r, g, b, a (convert to nlohmann::json if order does not matter). Floats are
@@ -19,23 +20,23 @@
 // what was wanted (for an element of an array, prefixed by its place, e.g. "keys[2]: ...").
 namespace engine {
 
-nlohmann::ordered_json ToJson(const Vector2& v);
-nlohmann::ordered_json ToJson(const Vector3& v);
-nlohmann::ordered_json ToJson(const Vector4& v);
-nlohmann::ordered_json ToJson(const Vector2Int& v);
-nlohmann::ordered_json ToJson(const Vector3Int& v);
-nlohmann::ordered_json ToJson(const Quaternion& q);
-nlohmann::ordered_json ToJson(const Color& c);
-nlohmann::ordered_json ToJson(const Keyframe& k);
-nlohmann::ordered_json ToJson(const AnimationCurve& curve);
-nlohmann::ordered_json ToJson(const GradientColorKey& k);
-nlohmann::ordered_json ToJson(const GradientAlphaKey& k);
-nlohmann::ordered_json ToJson(const Gradient& g);
-nlohmann::ordered_json ToJson(const Rect& r);  // x, y, width, height
+engine::Json ToJson(const Vector2& v);
+engine::Json ToJson(const Vector3& v);
+engine::Json ToJson(const Vector4& v);
+engine::Json ToJson(const Vector2Int& v);
+engine::Json ToJson(const Vector3Int& v);
+engine::Json ToJson(const Quaternion& q);
+engine::Json ToJson(const Color& c);
+engine::Json ToJson(const Keyframe& k);
+engine::Json ToJson(const AnimationCurve& curve);
+engine::Json ToJson(const GradientColorKey& k);
+engine::Json ToJson(const GradientAlphaKey& k);
+engine::Json ToJson(const Gradient& g);
+engine::Json ToJson(const Rect& r);  // x, y, width, height
 
 #define ENGINE_MATH_FROM_JSON(Type)                                                   \
   bool FromJson(const nlohmann::json& j, Type& out, std::string& expected);          \
-  bool FromJson(const nlohmann::ordered_json& j, Type& out, std::string& expected);
+  bool FromJson(const engine::Json& j, Type& out, std::string& expected);
 ENGINE_MATH_FROM_JSON(Vector2)
 ENGINE_MATH_FROM_JSON(Vector3)
 ENGINE_MATH_FROM_JSON(Vector4)
@@ -52,9 +53,9 @@ ENGINE_MATH_FROM_JSON(Rect)
 #undef ENGINE_MATH_FROM_JSON
 
 // A float as JSON: the shortest decimal that reads back to f, or a string for non-finite values.
-nlohmann::ordered_json FloatToJson(float f);
+engine::Json FloatToJson(float f);
 // Reads a number or "Infinity" / "-Infinity" / "NaN".
 bool FloatFromJson(const nlohmann::json& j, float& out);
-bool FloatFromJson(const nlohmann::ordered_json& j, float& out);
+bool FloatFromJson(const engine::Json& j, float& out);
 
 }  // namespace engine

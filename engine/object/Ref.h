@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <type_traits>
 
 #include "engine/object/ObjectTable.h"
 
@@ -29,7 +30,13 @@ class Ref {
   void Reset() { id_ = {}; }
 
   bool operator==(const Ref& o) const { return get() == o.get(); }
-  bool operator==(const T* p) const { return get() == p; }
+  // A template so a plain pointer matches exactly: otherwise the built-in pointer comparison
+  // (through operator T*) ties with this one and some compilers call the pair ambiguous.
+  template <class U>
+    requires std::is_convertible_v<U*, const T*>
+  bool operator==(U* p) const {
+    return get() == p;
+  }
   bool operator==(std::nullptr_t) const { return get() == nullptr; }
 
  private:

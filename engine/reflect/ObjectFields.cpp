@@ -16,7 +16,14 @@ void ReadObjectFields(Object& target, const Json& j, ReadContext& ctx, const std
     ReadContext::Scope scope(ctx, item.key());
     const FieldInfo* f = type.FindField(item.key());
     if (!f) ctx.Fail("a field of " + type.fullName);
-    f->fromJson(type.AdjustTo(*f->owner, self), item.value(), ctx);
+    try {
+      f->fromJson(type.AdjustTo(*f->owner, self), item.value(), ctx);
+    } catch (const DataError&) {
+      throw;
+    } catch (const std::exception& e) {
+      // A setter or conversion that throws is still a fault of the file: say where.
+      ctx.Fail(std::string("a readable value (") + e.what() + ")");
+    }
   }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -42,14 +43,25 @@ struct Serial<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bo
   static constexpr FieldKind kind = FieldKind::Int;
   static Json Write(const T& v) { return v; }
   static void Read(T& v, const Json& j, ReadContext& ctx) {
-    if (j.is_number_integer()) {
-      auto x = j.get<long long>();
-      if (x < static_cast<long long>(std::numeric_limits<T>::min()) ||
-          (x > 0 && static_cast<unsigned long long>(x) > static_cast<unsigned long long>(std::numeric_limits<T>::max())))
+    using Limits = std::numeric_limits<T>;
+    if (j.is_number_unsigned()) {  // every literal >= 0, up to 2^64 - 1
+      const auto x = j.get<unsigned long long>();
+      if (x > static_cast<unsigned long long>(Limits::max())) ctx.Fail("an integer in range");
+      v = static_cast<T>(x);
+    } else if (j.is_number_integer()) {
+      const auto x = j.get<long long>();
+      if (x < static_cast<long long>(Limits::min()) ||
+          (x > 0 && static_cast<unsigned long long>(x) > static_cast<unsigned long long>(Limits::max())))
         ctx.Fail("an integer in range");
       v = static_cast<T>(x);
-    } else if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>()))) {
-      v = static_cast<T>(j.get<double>());
+    } else if (j.is_number_float()) {
+      // A whole float ("1e3") reads like the integer; the range test is exact in double,
+      // since the bounds are 0 or -2^digits and 2^digits.
+      const double d = j.get<double>();
+      if (!std::isfinite(d) || d != std::trunc(d)) ctx.Fail("an integer");
+      if (d < static_cast<double>(Limits::min()) || d >= std::ldexp(1.0, Limits::digits))
+        ctx.Fail("an integer in range");
+      v = static_cast<T>(d);
     } else {
       ctx.Fail("an integer");
     }

@@ -43,8 +43,12 @@ struct FieldInfo {
 
 struct MethodInfo {
   std::string name;
+  const TypeInfo* owner = nullptr;  // the class that declares it
   int arity = 0;
+  std::vector<FieldKind> parameters;  // the kind of each argument
   std::vector<FieldAttribute> attributes;
+  // `self` points at the owner; object arguments ({"ref": n}) resolve through the context.
+  std::function<Json(void* self, const std::vector<Json>& args, ReadContext& ctx)> invokeWith;
   std::function<Json(void* self, const std::vector<Json>& args)> invoke;
   const FieldAttribute* FindAttribute(std::string_view attr) const {
     for (auto& a : attributes)

@@ -88,10 +88,16 @@ class TypeBuilder {
   TypeBuilder& Method(std::string name, R (C::*method)(A...), std::vector<FieldAttribute> attrs = {}) {
     MethodInfo m;
     m.name = std::move(name);
+    m.owner = &info_;
     m.arity = sizeof...(A);
+    m.parameters = {Serial<std::decay_t<A>>::kind...};
     m.attributes = std::move(attrs);
-    m.invoke = [method](void* self, const std::vector<Json>& args) -> Json {
-      return Invoke(static_cast<T*>(self), method, args, std::index_sequence_for<A...>{});
+    m.invokeWith = [method](void* self, const std::vector<Json>& args, ReadContext& ctx) -> Json {
+      return Invoke(static_cast<T*>(self), method, args, ctx, std::index_sequence_for<A...>{});
+    };
+    m.invoke = [with = m.invokeWith](void* self, const std::vector<Json>& args) -> Json {
+      ReadContext ctx;
+      return with(self, args, ctx);
     };
     info_.methods.push_back(std::move(m));
     return *this;
@@ -109,9 +115,9 @@ class TypeBuilder {
 
  private:
   template <class R, class C, class... A, std::size_t... I>
-  static Json Invoke(T* self, R (C::*method)(A...), const std::vector<Json>& args, std::index_sequence<I...>) {
+  static Json Invoke(T* self, R (C::*method)(A...), const std::vector<Json>& args,
+                     [[maybe_unused]] ReadContext& ctx, std::index_sequence<I...>) {
     if (args.size() < sizeof...(A)) throw std::invalid_argument("missing method arguments");
-    ReadContext ctx;
     std::tuple<std::decay_t<A>...> values;
     (Serial<std::decay_t<A>>::Read(std::get<I>(values), args[I], ctx), ...);
     if constexpr (std::is_void_v<R>) {

@@ -19,8 +19,8 @@ Vector3 ReadVector(const Json& j, Vector3 v, ReadContext& ctx) {
 }
 }  // namespace
 
-SceneBuilder::SceneBuilder(Engine& engine, const Json& objects, std::string file, const std::string& basePath)
-    : engine_(engine), doc_(objects), file_(std::move(file)) {
+SceneBuilder::SceneBuilder(Engine& engine, Json objects, std::string file, const std::string& basePath)
+    : engine_(engine), doc_(std::move(objects)), file_(std::move(file)) {
   ctx_.file = file_;
   ctx_.resolveRef = [this](long long id) -> Object* {
     auto it = ids_.find(id);
@@ -34,19 +34,26 @@ SceneBuilder::SceneBuilder(Engine& engine, const Json& objects, std::string file
     ReadContext::Scope s(ctx_, basePath);
     ctx_.Fail("a list of objects");
   }
-  for (std::size_t i = 0; i < doc_.size(); ++i) Flatten(doc_[i], -1, single ? base : base + "/" + std::to_string(i));
+  for (std::size_t i = 0; i < doc_.size(); ++i) Flatten(doc_[i], single ? base : base + "/" + std::to_string(i));
 }
 
 SceneBuilder::~SceneBuilder() {
   if (!taken_) Cleanup();
 }
 
-void SceneBuilder::Flatten(const Json& j, int parent, const std::string& path) {
-  const int index = static_cast<int>(nodes_.size());
-  nodes_.push_back({&j, parent, path});
-  if (!j.is_object()) return;  // reported when created
-  if (auto it = j.find("children"); it != j.end() && it->is_array())
-    for (std::size_t i = 0; i < it->size(); ++i) Flatten((*it)[i], index, path + "/children/" + std::to_string(i));
+// Depth-first pre-order with a stack of our own: children may nest deeper than the call stack allows.
+void SceneBuilder::Flatten(const Json& root, std::string path) {
+  std::vector<Node> pending{{&root, -1, std::move(path)}};
+  while (!pending.empty()) {
+    const int index = static_cast<int>(nodes_.size());
+    nodes_.push_back(std::move(pending.back()));
+    pending.pop_back();
+    const Node& n = nodes_.back();
+    if (!n.json->is_object()) continue;  // reported when created
+    if (auto it = n.json->find("children"); it != n.json->end() && it->is_array())
+      for (std::size_t i = it->size(); i-- > 0;)
+        pending.push_back({&(*it)[i], index, n.path + "/children/" + std::to_string(i)});
+  }
 }
 
 float SceneBuilder::progress() const {
@@ -55,11 +62,21 @@ float SceneBuilder::progress() const {
 }
 
 bool SceneBuilder::Step(int budget) {
+  const Node* current = nullptr;
   try {
     while (budget-- > 0 && filled_ < nodes_.size()) {
+      current = &nodes_[created_ < nodes_.size() ? created_ : filled_];
       if (created_ < nodes_.size()) Create(nodes_[created_++]);
       else Fill(nodes_[filled_++]);
     }
+  } catch (const DataError&) {
+    Cleanup();
+    throw;
+  } catch (const std::exception& e) {
+    // Whatever else reading the file ran into is still a fault of that file: say where.
+    Cleanup();
+    throw DataError(file_, current && !current->path.empty() ? current->path : "/",
+                    std::string("readable data (") + e.what() + ")");
   } catch (...) {
     Cleanup();
     throw;

@@ -19,7 +19,7 @@ class Object;
 class SceneBuilder {
  public:
   // `basePath` is where `objects` sits in the file, for error paths ("objects" in a scene).
-  SceneBuilder(Engine& engine, const Json& objects, std::string file, const std::string& basePath = {});
+  SceneBuilder(Engine& engine, Json objects, std::string file, const std::string& basePath = {});
   ~SceneBuilder();
   SceneBuilder(const SceneBuilder&) = delete;
   SceneBuilder& operator=(const SceneBuilder&) = delete;
@@ -37,7 +37,7 @@ class SceneBuilder {
     std::string path;
     GameObject* object = nullptr;
   };
-  void Flatten(const Json& j, int parent, const std::string& path);
+  void Flatten(const Json& root, std::string path);
   void Create(Node& n);
   void Fill(Node& n);
   void Cleanup();

@@ -173,7 +173,7 @@ Scene& SceneManager::LoadScene(const std::string& path, LoadSceneMode mode) {
   ReadContext ctx;
   ctx.file = engine_.assets().FullPath(path);
   if (!doc.is_object() || !doc.contains("objects")) ctx.Fail("a scene object with a list \"objects\"");
-  p.builder = std::make_unique<SceneBuilder>(engine_, doc["objects"], ctx.file, "objects");
+  p.builder = std::make_unique<SceneBuilder>(engine_, std::move(doc["objects"]), ctx.file, "objects");
   while (!p.builder->Step(1 << 20)) {}
   Activate(p);
   return *p.op->scene_;
@@ -275,7 +275,7 @@ void SceneManager::Process() {
         ReadContext ctx;
         ctx.file = engine_.assets().FullPath(p.path);
         if (!doc.is_object() || !doc.contains("objects")) ctx.Fail("a scene object with a list \"objects\"");
-        p.builder = std::make_unique<SceneBuilder>(engine_, doc["objects"], ctx.file, "objects");
+        p.builder = std::make_unique<SceneBuilder>(engine_, std::move(doc["objects"]), ctx.file, "objects");
         p.op->progress_ = 0.05f;
         p.stage = 1;
         break;

@@ -5,7 +5,10 @@
 
 namespace engine {
 
-GM_REGISTER(Button, "Button") { t.Field("interactable", &Button::interactable_); }
+GM_REGISTER(Button, "Button") {
+  t.Field("interactable", &Button::interactable_);
+  t.Field("onClick", &Button::onClick_);
+}
 
 bool Button::IsInteractable() const { return interactable_ && CanvasGroup::AllowsInteraction(*gameObject()); }
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/core/Event.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/PersistentEvent.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace engine {
@@ -15,7 +15,8 @@ class Button : public Behaviour, public IPointerClickHandler {
   // Interactable here and allowed by the canvas groups above.
   bool IsInteractable() const;
 
-  Event<>& onClick() { return onClick_; }
+  // The click list set in the template, then listeners added in code.
+  PersistentEvent<>& onClick() { return onClick_; }
 
   void OnPointerClick(const PointerEventData& data) override;
   // A click from code or tests, through the same checks as a pointer click.
@@ -23,7 +24,7 @@ class Button : public Behaviour, public IPointerClickHandler {
 
  private:
   bool interactable_ = true;
-  Event<> onClick_;
+  PersistentEvent<> onClick_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/object/Ref.h"
+#include "engine/reflect/JsonParse.h"
 #include "engine/reflect/Serial.h"
 #include "framework/Datastores/Element.h"
 #include "framework/Datastores/StoreSave.h"
@@ -36,7 +37,7 @@ class ElementSaveableOf : public ElementSaveable {
     if (!text.empty()) {
       try {
         auto parsed = std::make_unique<T>();
-        engine::FromJson(*parsed, engine::Json::parse(text), "element " + guid);
+        engine::FromJson(*parsed, engine::ParseJson(text, "element " + guid), "element " + guid);
         record = std::move(parsed);
       } catch (const std::exception& e) {
         engine::Debug::LogError("Stored element " + guid + " could not be read: " + e.what());

@@ -3,6 +3,8 @@
 namespace QxTools {
 
 GM_REGISTER(AnimationEventRelay, "QxTools.AnimationEventRelay") {
+  t.Field("_event", &AnimationEventRelay::_event);
+  t.Field("_event2", &AnimationEventRelay::_event2);
   t.Method("LaunchEvent", &AnimationEventRelay::LaunchEvent);
   t.Method("LaunchEvent2", &AnimationEventRelay::LaunchEvent2);
 }

@@ -1,9 +1,9 @@
 #include "engine/services/analytics/RecordingAnalytics.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/Debug.h"
+#include "engine/reflect/JsonParse.h"
 #include "engine/services/Application.h"
 
 namespace engine {
@@ -19,8 +19,7 @@ void RecordingAnalytics::LoadConfigFile() {
     return;
   }
   try {
-    std::ifstream in(path);
-    Json j = Json::parse(in);
+    Json j = ReadJsonFile(path.string());
     if (auto it = j.find("readyAfterSeconds"); it != j.end()) {
       if (it->is_number() && it->get<double>() >= 0) readyDelay_ = it->get<double>();
       else readyDelay_.reset();

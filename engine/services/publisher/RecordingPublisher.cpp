@@ -1,9 +1,9 @@
 #include "engine/services/publisher/RecordingPublisher.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/Debug.h"
+#include "engine/reflect/JsonParse.h"
 #include "engine/runtime/Engine.h"
 #include "engine/services/Application.h"
 #include "engine/services/ResetAtTeardown.h"
@@ -47,8 +47,7 @@ void RecordingPublisher::LoadVideoFile() {
     if (auto it = j.find("rewarded"); it != j.end() && it->is_boolean()) into.rewarded = it->get<bool>();
   };
   try {
-    std::ifstream in(path);
-    const Json j = Json::parse(in);
+    const Json j = ReadJsonFile(path.string());
     if (!j.is_object()) throw std::runtime_error("not an object");
     read(j, defaultVideo_);
     if (auto it = j.find("placements"); it != j.end() && it->is_object())

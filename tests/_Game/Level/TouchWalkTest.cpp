@@ -1,12 +1,10 @@
-// The app's first scene run headless with the sample touch timeline: a tap on the start screen
-// starts play, then the joystick walks the player across the first level.
+// The app's first scene run headless with the sample touch timeline: the joystick walks the
+// player across the first level once play has started.
 #include <gtest/gtest.h>
 
 #include "_Game/InputUtils/Joystick.h"
 #include "_Game/InputUtils/JoystickDisplay.h"
 #include "_Game/Level/LevelController.h"
-#include "_Game/Menus/MenuStart.h"
-#include "engine/ui/PointerEvents.h"
 #include "_Game/Player/PlayerCharacter.h"
 #include "_Game/Player/WalkController.h"
 #include "core/BeforeFirstScene.h"
@@ -33,15 +31,8 @@ TEST(TouchWalkTest, TheSampleTimelineWalksThePlayerAcrossTheFirstLevel) {
     auto* level = Gravelmarch::LevelController::Instance();
     return level ? level->PlayerCharacter.get() : nullptr;
   };
-  for (int i = 0; i < 9 * 60; ++i) {
-    eng.Step(1.0 / 60.0);
-    // The timeline's tap on the start screen does not reach its button through the event
-    // system yet; past the tap's time the button is clicked directly, as the start-screen test does.
-    auto* start = Gravelmarch::Menus::MenuStart::m_instance.get();
-    if (i > 7.2 * 60 && start && start->_button && !Gravelmarch::LevelController::InGameplay &&
-        start->State() == CorvalleTools::Menus::Menu::States::Shown)
-      engine::ExecuteEvents::PointerClick(*start->_button->gameObject(), {});
-  }
+  // The tap at 6.5 s dismisses the start screen; the walk starts at 8 s.
+  for (int i = 0; i < 8 * 60; ++i) eng.Step(1.0 / 60.0);
   ASSERT_NE(player(), nullptr);
   ASSERT_TRUE(player()->IsEnabled());
   const engine::Vector3 start = player()->transform()->position();

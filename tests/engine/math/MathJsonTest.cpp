@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-using OJson = nlohmann::ordered_json;
+using OJson = engine::Json;
 
 TEST(MathJsonTest, WritesMembersInOrderWithShortFloats) {
   struct Case {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "engine/reflect/TypeRegistry.h"
 
 namespace {
@@ -87,6 +91,68 @@ TEST(RecordJsonTest, RegistryDescribesBaseChainFieldsAndMethods) {
   EXPECT_EQ(t->shortName, "SaveRecord");
   auto subs = engine::TypeRegistry::SubclassesOf(BaseRecord::StaticType(), false);
   EXPECT_NE(std::find(subs.begin(), subs.end(), t), subs.end());
+}
+
+struct Widths {
+  GM_RECORD(Widths, engine::NoBase)
+ public:
+  int i = 7;
+  unsigned u = 7;
+  long long ll = 7;
+  std::uint8_t byte = 7;
+};
+GM_REGISTER(Widths, "Tests.Widths") {
+  t.Field("i", &Widths::i);
+  t.Field("u", &Widths::u);
+  t.Field("ll", &Widths::ll);
+  t.Field("byte", &Widths::byte);
+}
+
+// An integer field takes a whole float ("3.0", "1e3") only when it fits, like an integer literal.
+TEST(RecordJsonTest, IntegerFieldsRefuseValuesOutsideTheirRange) {
+  struct Case {
+    const char* field;
+    engine::Json value;
+    const char* expected;  // nullptr: accepted
+    long long read = 0;
+  } cases[] = {
+      {"i", engine::Json::parse("1e10"), "an integer in range"},
+      {"i", engine::Json::parse("-1e10"), "an integer in range"},
+      {"i", engine::Json::parse("2147483648.0"), "an integer in range"},
+      {"i", engine::Json::parse("2147483647.0"), nullptr, 2147483647},
+      {"i", engine::Json::parse("-2147483648.0"), nullptr, -2147483648LL},
+      {"i", engine::Json::parse("1e3"), nullptr, 1000},
+      {"i", engine::Json::parse("1.5"), "an integer"},
+      {"i", engine::Json::parse("18446744073709551615"), "an integer in range"},
+      {"i", engine::Json(std::nan("")), "an integer"},
+      {"i", engine::Json(HUGE_VAL), "an integer"},
+      {"u", engine::Json::parse("-1.0"), "an integer in range"},
+      {"u", engine::Json::parse("4294967295.0"), nullptr, 4294967295LL},
+      {"ll", engine::Json::parse("9223372036854775808"), "an integer in range"},
+      {"ll", engine::Json::parse("9.3e18"), "an integer in range"},
+      {"ll", engine::Json::parse("-9223372036854775808"), nullptr, std::numeric_limits<long long>::min()},
+      {"byte", engine::Json::parse("256"), "an integer in range"},
+      {"byte", engine::Json::parse("255.0"), nullptr, 255},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " = " + c.value.dump());
+    Widths w;
+    engine::Json j = engine::Json::object();
+    j[c.field] = c.value;
+    if (!c.expected) {
+      engine::FromJson(w, j);
+      EXPECT_EQ(engine::ToJson(w)[c.field].get<long long>(), c.read);
+      continue;
+    }
+    try {
+      engine::FromJson(w, j, "save.json");
+      ADD_FAILURE() << "accepted";
+    } catch (const engine::DataError& e) {
+      EXPECT_EQ(e.path(), std::string("/") + c.field);
+      EXPECT_EQ(e.expected(), c.expected);
+    }
+    EXPECT_EQ(w.i, 7);
+  }
 }
 
 }  // namespace

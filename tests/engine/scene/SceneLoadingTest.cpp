@@ -148,4 +148,84 @@ TEST_F(SceneLoadingTest, KeptAcrossLoadsSurvivesSingleLoad) {
   EXPECT_EQ(e.scenes().activeScene().name(), "B");
 }
 
+// A number beyond double range fails in the parser, before any field is read.
+TEST_F(SceneLoadingTest, NumberOutOfRangeIsADataErrorInAssetsTemplatesAndScenes) {
+  Write("Data/Huge.json", R"({"type": "Tests.Tuning", "speed": -1e400})");
+  std::filesystem::create_directories(root / "Templates");
+  Write("Templates/Huge.json", R"({"type": "GameObject", "name": "T", "transform": {"position": {"x": -1e400}}})");
+  Write("Scenes/Huge.json", R"({"type": "Scene", "objects": [{"name": "A", "layer": 1e400}]})");
+  struct Case {
+    const char* file;
+    const char* path;
+  } cases[] = {{"Data/Huge", "/speed"}, {"Templates/Huge", "/transform/position/x"}, {"Scenes/Huge", "/objects/0/layer"}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    auto& e = Start();
+    try {
+      if (std::string(c.file).rfind("Scenes/", 0) == 0) e.scenes().LoadScene(c.file, engine::LoadSceneMode::Additive);
+      else e.assets().LoadOrThrow(c.file);
+      ADD_FAILURE() << "loaded";
+    } catch (const engine::DataError& err) {
+      EXPECT_NE(err.file().find(std::string(c.file) + ".json"), std::string::npos) << err.what();
+      EXPECT_EQ(err.path(), c.path) << err.what();
+      EXPECT_NE(err.expected().find("number overflow"), std::string::npos) << err.what();
+    }
+    eng.reset();
+  }
+}
+
+TEST_F(SceneLoadingTest, ChildrenNestedBeyondTheBoundAreRefusedWithoutOverflowingTheStack) {
+  auto chain = [](int depth) {
+    std::string s;
+    for (int i = 0; i < depth; ++i) s += R"({"name": "N", "children": [)";
+    s += R"({"name": "Leaf"})";
+    for (int i = 0; i < depth; ++i) s += "]}";
+    return s;
+  };
+  Write("Scenes/Deep.json", R"({"type": "Scene", "objects": [)" + chain(200000) + "]}");
+  Write("Scenes/Tall.json", R"({"type": "Scene", "objects": [)" + chain(100) + "]}");
+  auto& e = Start();
+  try {
+    e.scenes().LoadScene("Scenes/Deep", engine::LoadSceneMode::Additive);
+    ADD_FAILURE() << "loaded";
+  } catch (const engine::DataError& err) {
+    EXPECT_NE(err.file().find("Deep.json"), std::string::npos);
+    EXPECT_NE(err.expected().find("nested at most"), std::string::npos) << err.what();
+  }
+  e.scenes().LoadScene("Scenes/Tall", engine::LoadSceneMode::Additive);
+  engine::GameObject* leaf = engine::GameObject::Find("Leaf");
+  ASSERT_NE(leaf, nullptr);
+  int depth = 0;
+  for (engine::Transform* t = leaf->transform()->parent(); t; t = t->parent()) ++depth;
+  EXPECT_EQ(depth, 100);
+}
+
+// Templates are cached only once built, so each reference back used to start another build.
+TEST_F(SceneLoadingTest, TemplateThatRefersBackToItselfIsReportedAsACycle) {
+  std::filesystem::create_directories(root / "Templates");
+  auto holderOf = [](const std::string& target) {
+    return R"({"type": "GameObject", "name": "T", "components": [{"type": "Tests.Holder", "friendObject": {"asset": ")" +
+           target + R"("}}]})";
+  };
+  Write("Templates/Self.json", holderOf("Templates/Self"));
+  Write("Templates/A.json", holderOf("Templates/B"));
+  Write("Templates/B.json", holderOf("Templates/A"));
+  struct Case {
+    const char* path;
+    const char* chain;
+  } cases[] = {{"Templates/Self", "(Templates/Self -> Templates/Self)"},
+               {"Templates/A", "(Templates/A -> Templates/B -> Templates/A)"}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    auto& e = Start();
+    engine::LogCapture capture;
+    const std::size_t before = e.objectCount();
+    EXPECT_THROW(e.assets().LoadOrThrow(c.path), engine::DataError);
+    EXPECT_TRUE(capture.Contains(engine::LogType::Error, c.chain));
+    EXPECT_FALSE(e.assets().IsLoaded(c.path));
+    EXPECT_EQ(e.objectCount(), before);
+    eng.reset();
+  }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "core/TempDataDir.h"
+#include "engine/core/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Engine.h"
 #include "engine/services/analytics/RecordingAnalytics.h"
@@ -71,6 +72,21 @@ TEST(RecordingServicesTest, RemoteConfigurationComesFromTheDataFolderFile) {
       EXPECT_EQ(sdk.GetABTestingId(), "T");
     }
   }
+}
+
+// The configs are written back out as text, which recursed once per level of nesting.
+TEST(RecordingServicesTest, DeeplyNestedRemoteConfigurationIsIgnoredWithAWarningNamingTheFile) {
+  TempDataDir dir;
+  const std::string deep(100000, '[');
+  TempDataDir::Write(dir.File("remote-config.json"),
+                     R"({"readyAfterSeconds": 0, "configs": {"Deep": )" + deep + std::string(100000, ']') + "}}");
+  engine::LogCapture capture;
+  engine::Engine eng;
+  auto& sdk = engine::AnalyticsSdk::Current();  // reads the file
+  EXPECT_TRUE(capture.Contains(engine::LogType::Warning, "remote-config.json"));
+  EXPECT_TRUE(capture.Contains(engine::LogType::Warning, "nested at most"));
+  eng.RunFor(0.1, 0.05);
+  EXPECT_EQ(sdk.GetRemoteConfigsValueAsString("Deep", "none"), "none");
 }
 
 TEST(RecordingServicesTest, SilentMixerKeepsPlaybackTime) {
