@@ -2,6 +2,7 @@
 #include <limits>
 #include <vector>
 
+#include "core/ComponentX.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/scene/Find.h"
@@ -24,6 +25,12 @@ class SceneObjectX {
   static T* GetOrAddComponent(engine::GameObject& go) {
     if (T* c = go.GetComponent<T>()) return c;
     return go.AddComponent<T>();
+  }
+  // A new component of the same class on `go`, with the fields of `component`.
+  template <class T>
+  static T* CopyComponent(engine::GameObject& go, const T& component) {
+    engine::Component* added = go.AddComponent(component.GetType());
+    return added ? static_cast<T*>(ComponentX::CopyFieldsOf(*added, component)) : nullptr;
   }
   static void SetLayer(engine::GameObject& go, int layer, bool recursively) {
     go.SetLayer(layer);

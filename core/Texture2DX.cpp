@@ -64,6 +64,19 @@ engine::Texture2D* Texture2DX::LoadTexture2D(const std::string& directory, const
   return LoadTexture2D((fs::path(directory) / fileName).string());
 }
 
+engine::Texture2D* Texture2DX::LoadTexture2D(const std::string& pathWithoutExtension, EEncodingType type) {
+  return LoadTexture2D(pathWithoutExtension + ToExtStr(type));
+}
+
+engine::Texture2D* Texture2DX::LoadTexture2D(const std::string& directory, const std::string& fileName,
+                                             EEncodingType type) {
+  return LoadTexture2D(directory, fileName + ToExtStr(type));
+}
+
+std::vector<engine::Texture2D*> Texture2DX::LoadAllTexture2D(const std::string& directoryPath, const std::string&) {
+  return LoadAllTexture2D(directoryPath);
+}
+
 std::vector<engine::Texture2D*> Texture2DX::LoadAllTexture2D(const std::string& directoryPath) {
   std::vector<engine::Texture2D*> out;
   std::error_code ec;

@@ -20,7 +20,13 @@ class Texture2DX {
   // None when the file is missing, empty, of another kind or does not decode.
   static engine::Texture2D* LoadTexture2D(const std::string& fullPath);
   static engine::Texture2D* LoadTexture2D(const std::string& directory, const std::string& fileName);
+  // The same with the type's extension appended to the path or file name.
+  static engine::Texture2D* LoadTexture2D(const std::string& pathWithoutExtension, EEncodingType type);
+  static engine::Texture2D* LoadTexture2D(const std::string& directory, const std::string& fileName,
+                                          EEncodingType type);
   static std::vector<engine::Texture2D*> LoadAllTexture2D(const std::string& directoryPath);
+  // Every decodable image of the folder, as above: the pattern selects nothing.
+  static std::vector<engine::Texture2D*> LoadAllTexture2D(const std::string& directoryPath, const std::string& pattern);
   // Refused (false) without a texture, for None, an empty encoding, or an existing file
   // unless `eraseIfExist`.
   static bool SaveTexture2D(const engine::Texture2D* texture, const std::string& directory, const std::string& prefix,

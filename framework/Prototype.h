@@ -6,6 +6,7 @@
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/ui/RectTransform.h"
 
 namespace CorvalleTools::Core {
 
@@ -39,6 +40,7 @@ class Prototype : public engine::Behaviour {
       t->SetLocalPosition(transform()->localPosition());
       t->SetLocalRotation(transform()->localRotation());
       t->SetLocalScale(transform()->localScale());
+      CopyRectLayout(*t);
       clone->clonedFrom_ = static_cast<T*>(this);
     }
     clone->gameObject()->SetActive(true);
@@ -67,6 +69,18 @@ class Prototype : public engine::Behaviour {
   virtual void OnUnclone() = 0;
 
  private:
+  // A user-interface template also hands on its layout in the parent's rectangle.
+  void CopyRectLayout(engine::Transform& to) const {
+    const auto* from = dynamic_cast<const engine::RectTransform*>(transform());
+    auto* rect = dynamic_cast<engine::RectTransform*>(&to);
+    if (!from || !rect) return;
+    rect->SetAnchorMin(from->anchorMin());
+    rect->SetAnchorMax(from->anchorMax());
+    rect->SetPivot(from->pivot());
+    rect->SetSizeDelta(from->sizeDelta());
+    rect->SetLocalPosition(from->localPosition());
+  }
+
   engine::Ref<T> clonedFrom_;
   std::vector<engine::Ref<T>> poolClones_;
 };

@@ -133,6 +133,17 @@ void HealthBar::EndHiding() {
   gameObject()->SetActive(false);
 }
 
+// The glide stops with the object: it ends at its target here, so that no later hide
+// waits for it.
+void HealthBar::OnDisable() {
+  if (!_isRefreshing) return;
+  _isRefreshing = false;
+  _refresher = {};
+  _currentValue = _targetValue;
+  SetFills(_targetValue, true, true);
+  Refreshed.Raise(_currentValue);
+}
+
 void HealthBar::LateUpdate() {
   engine::Transform* follow = _follow.get();
   if (!_isShowing || !follow) return;

@@ -44,6 +44,7 @@ class HealthBar : public engine::Behaviour {
   const std::string& LevelText() const { return _levelText; }
 
   void LateUpdate() override;
+  void OnDisable() override;
 
  private:
   engine::Routine Refreshing();

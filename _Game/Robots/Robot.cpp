@@ -73,7 +73,11 @@ void Robot::OnEnable() {
 }
 
 // Leaving the scene (back to the pool) drops the pending unpause of this life.
-void Robot::OnDisable() { CancelCall(_unpauser); }
+// A disabled robot shows no bar either.
+void Robot::OnDisable() {
+  CancelCall(_unpauser);
+  if (Gravelmarch::Health* health = Health.get()) health->HideBar();
+}
 
 void Robot::OnDestroy() {
   if (Gravelmarch::Health* health = Health.get()) health->Died.Unsubscribe(_healthDiedToken);

@@ -50,6 +50,8 @@ void RobotAnimationController::Start() {
   }
   _initializedToken = robot->Initialized.Subscribe([this](Robot*) { Reset(); });
   if (engine::GameObject* shadow = _shadow.get()) shadow->SetActive(true);
+  // The spawn-in moves parts from its first step: the break-apart's rest pose comes first.
+  if (RobotDestruction* destruction = _robotDestruction.get()) destruction->Record();
   SpawnIn(true);
   if (_useRunAnimation)
     if (SimpleMoveController* move = robot->MoveController())

@@ -34,11 +34,12 @@ class RobotDestruction : public engine::Behaviour {
   bool UsePhysics() const { return !_transforms.empty(); }
   bool IsPlaying() const { return _player.IsRunning(); }
   void Play(std::function<void()> onEnd);
+  // Takes the parts' rest pose, once; later calls keep the first.
+  void Record();
 
   void Start() override;
 
  private:
-  void Record();
   void Restore();
   engine::Routine LifeTiming(std::function<void()> onEnd);
 

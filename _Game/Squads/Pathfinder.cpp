@@ -52,20 +52,24 @@ engine::NavMeshPath Pathfinder::GetPath(engine::Vector3 from, engine::Vector3 to
   return path;
 }
 
-engine::NavMeshPathStatus Pathfinder::GetPathStatus(engine::Vector3 from, engine::Vector3 to) {
+engine::NavMeshPath Pathfinder::ProbePath(engine::Vector3 from, engine::Vector3 to) {
   transform()->SetPosition(from);
   Target()->SetPosition(to);
   engine::NavMeshPath path;
   if (engine::NavMeshAgent* agent = Agent(); agent && agent->enabled()) agent->CalculatePath(to, path);
   else engine::NavMesh::CalculatePath(from, to, path);
   _lastPathStatus = path.status();
+  return path;
+}
+
+engine::NavMeshPathStatus Pathfinder::GetPathStatus(engine::Vector3 from, engine::Vector3 to) {
+  ProbePath(from, to);
   return _lastPathStatus;
 }
 
 void Pathfinder::DrawPath(engine::Vector3 from, engine::Vector3 to) {
-  GetPathStatus(from, to);
-  engine::NavMeshPath path;
-  engine::NavMesh::CalculatePath(from, to, path);
+  // The path drawn is the one whose status is shown: computed once, with the agent.
+  const engine::NavMeshPath path = ProbePath(from, to);
   const engine::Color color = _lastPathStatus == engine::NavMeshPathStatus::PathComplete  ? engine::Color::green()
                               : _lastPathStatus == engine::NavMeshPathStatus::PathPartial ? engine::Color::yellow()
                                                                                            : engine::Color::red();
@@ -159,6 +163,7 @@ void Pathfinder::MoveAlongPath(engine::Transform* to, float speed, float angular
 void Pathfinder::Stop() {
   StopRoutine(_mover);
   _mover = {};
+  _isMoving = false;
 }
 
 }  // namespace Gravelmarch

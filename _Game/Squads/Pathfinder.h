@@ -39,6 +39,9 @@ class Pathfinder : public engine::Behaviour {
 
  private:
   void EnableAgent();
+  // The path from `from` to `to` as the agent finds it (the mesh's when the agent is off),
+  // its status kept as the last one.
+  engine::NavMeshPath ProbePath(engine::Vector3 from, engine::Vector3 to);
   engine::Routine WaitArrival(Callback onEnd);
 
   engine::Ref<engine::NavMeshAgent> m_agent;

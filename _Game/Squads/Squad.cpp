@@ -39,15 +39,23 @@ Robot* Squad::CreateRobot(Gravelmarch::Robots type, engine::Vector3 position, en
   return go ? go->GetComponent<Robot>() : nullptr;
 }
 
+void Squad::Join(Robot& robot, int index, std::size_t at) {
+  robot.Index = index;
+  _robots.insert(_robots.begin() + static_cast<std::ptrdiff_t>(std::min(at, _robots.size())), engine::Ref<Robot>(&robot));
+  if (InFight()) Engage(robot);
+}
+
+Robot* Squad::Spawn(Gravelmarch::Robots type, int index, engine::Vector3 position, engine::Quaternion rotation,
+                    std::size_t at) {
+  Robot* robot = CreateRobot(type, position, rotation);
+  if (robot) Join(*robot, index, at);
+  return robot;
+}
+
 void Squad::Initialize(const std::vector<Gravelmarch::Robots>& types) {
   const int before = Count();
-  for (std::size_t i = 0; i < types.size(); ++i) {
-    Robot* robot = CreateRobot(types[i], transform()->position(), transform()->rotation());
-    if (!robot) continue;
-    robot->Index = static_cast<int>(i);
-    _robots.emplace_back(robot);
-    if (InFight()) Engage(*robot);
-  }
+  for (std::size_t i = 0; i < types.size(); ++i)
+    Spawn(types[i], static_cast<int>(i), transform()->position(), transform()->rotation());
   _aliveCount = Count();
   SetInFormation();
   Spawned.Raise();
@@ -56,14 +64,8 @@ void Squad::Initialize(const std::vector<Gravelmarch::Robots>& types) {
 
 void Squad::Initialize(const ItemRobotList& entries) {
   const int before = Count();
-  for (const std::shared_ptr<ItemRobot>& entry : entries) {
-    if (!entry) continue;
-    Robot* robot = CreateRobot(entry->Robot, transform()->position(), transform()->rotation());
-    if (!robot) continue;
-    robot->Index = entry->Index;
-    _robots.emplace_back(robot);
-    if (InFight()) Engage(*robot);
-  }
+  for (const std::shared_ptr<ItemRobot>& entry : entries)
+    if (entry) Spawn(entry->Robot, entry->Index, transform()->position(), transform()->rotation());
   _aliveCount = Count();
   SetInFormation();
   if (_faction == Factions::Ally) SubscribeRoster();
@@ -74,22 +76,9 @@ void Squad::Initialize(const ItemRobotList& entries) {
 void Squad::RespawnMissing(const std::vector<Gravelmarch::Robots>& types) {
   const int before = Count();
   for (std::size_t i = 0; i < types.size(); ++i) {
-    const int at = static_cast<int>(i);
-    if (at < Count()) {
-      const Robot* living = _robots[i].get();
-      if (living && living->Type == types[i]) continue;
-      Robot* robot = CreateRobot(types[i], transform()->position(), transform()->rotation());
-      if (!robot) continue;
-      robot->Index = at;
-      _robots.insert(_robots.begin() + at, engine::Ref<Robot>(robot));
-      if (InFight()) Engage(*robot);
-    } else {
-      Robot* robot = CreateRobot(types[i], transform()->position(), transform()->rotation());
-      if (!robot) continue;
-      robot->Index = at;
-      _robots.emplace_back(robot);
-      if (InFight()) Engage(*robot);
-    }
+    if (i < _robots.size())
+      if (const Robot* living = _robots[i].get(); living && living->Type == types[i]) continue;
+    Spawn(types[i], static_cast<int>(i), transform()->position(), transform()->rotation(), i);
   }
   _aliveCount = Count();
   SetInFormation();
@@ -144,7 +133,7 @@ void Squad::SetAttackFormation(engine::Vector3 around, engine::Vector3 from, flo
   formations->SetAttackFormation(GetAliveRobots(), around, from, range);
 }
 
-bool Squad::InFight() const { return _inFight && CombatManager::InCombat; }
+bool Squad::InFight() const { return _attacking && CombatManager::InCombat; }
 
 void Squad::Watch(Robot& robot) {
   engine::EventToken& token = _deathTokens[robot.id()];
@@ -168,7 +157,6 @@ void Squad::CancelBacker() { CancelCall(_backer); }
 
 void Squad::Attack(Squad* enemy, engine::Vector3 position, engine::Vector3 from) {
   _attacking = enemy;
-  _inFight = true;
   const std::vector<engine::Ref<Robot>> robots = _robots;
   for (const engine::Ref<Robot>& r : robots)
     if (Robot* robot = r.get()) Engage(*robot);
@@ -180,7 +168,6 @@ void Squad::Defend() {
   LevelController* level = LevelController::Instance();
   PlayerCharacter* player = level ? level->PlayerCharacter.get() : nullptr;
   _attacking = player ? player->Squad.get() : nullptr;
-  _inFight = true;
   CancelBacker();
   const std::vector<engine::Ref<Robot>> robots = _robots;
   for (const engine::Ref<Robot>& r : robots)
@@ -198,7 +185,8 @@ void Squad::OnRobotDied(Robot* robot) {
   RobotDied.Raise(robot);
   CountChanged.Raise(Count());
   if (_aliveCount > 0) return;
-  _inFight = false;
+  // Out of the fight: robots it gets later (a respawn) join no fight until the next one.
+  _attacking = nullptr;
   Destroyed.Raise(this);
   if (_faction == Factions::Ally) {
     CancelCall(_autoRepair);
@@ -226,7 +214,6 @@ void Squad::AutoRepair() {
 void Squad::StopAttack() {
   if (!_attacking) return;
   _attacking = nullptr;
-  _inFight = false;
   const std::vector<engine::Ref<Robot>> robots = _robots;
   for (const engine::Ref<Robot>& r : robots)
     if (Robot* robot = r.get(); robot && !robot->IsDead()) {
@@ -274,9 +261,7 @@ void Squad::HideBars() {
 
 void Squad::Add(Robot* robot, int index) {
   if (!robot) return;
-  robot->Index = index;
-  _robots.emplace_back(robot);
-  if (InFight()) Engage(*robot);
+  Join(*robot, index);
   ++_aliveCount;
   CountChanged.Raise(Count());
   CancelBacker();
@@ -322,11 +307,7 @@ void Squad::OnRobotWillRepair(const std::shared_ptr<ItemRobot>& entry) {
 
 void Squad::OnNewRobot(const std::shared_ptr<ItemRobot>& entry) {
   const int before = Count();
-  Robot* robot = CreateRobot(entry->Robot, entry->Position, entry->Rotation);
-  if (!robot) return;
-  robot->Index = entry->Index;
-  _robots.emplace_back(robot);
-  if (InFight()) Engage(*robot);
+  if (!Spawn(entry->Robot, entry->Index, entry->Position, entry->Rotation)) return;
   ++_aliveCount;
   SetInFormation();
   if (Count() != before) CountChanged.Raise(Count());
@@ -343,15 +324,8 @@ void Squad::OnRobotUpgraded(const std::shared_ptr<ItemRobot>& entry) {
   if (CorvalleTools::Core::Pool* pool = GamePool::Get()) pool->Remove(*old->gameObject());
   Robot* robot = CreateRobot(entry->Robot, position, rotation);
   std::erase_if(_robots, [&](const engine::Ref<Robot>& r) { return r.get() == old; });
-  if (!robot) {
-    --_aliveCount;
-    SetInFormation();
-    return;
-  }
-  robot->Index = entry->Index;
-  if (entry->Index < Count()) _robots.insert(_robots.begin() + entry->Index, engine::Ref<Robot>(robot));
-  else _robots.emplace_back(robot);
-  if (InFight()) Engage(*robot);
+  if (robot) Join(*robot, entry->Index, static_cast<std::size_t>(std::max(entry->Index, 0)));
+  else --_aliveCount;
   SetInFormation();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -70,6 +71,12 @@ class Squad : public engine::Behaviour {
 
  private:
   Robot* CreateRobot(Gravelmarch::Robots type, engine::Vector3 position, engine::Quaternion rotation);
+  // Gives the robot its index and puts it in the living list at `at` (the end when past
+  // it); a robot joining a fight that runs takes part at once.
+  void Join(Robot& robot, int index, std::size_t at = SIZE_MAX);
+  // A new robot from the pool, joined as above; none when it cannot be made.
+  Robot* Spawn(Gravelmarch::Robots type, int index, engine::Vector3 position, engine::Quaternion rotation,
+               std::size_t at = SIZE_MAX);
   void SetInFormation();
   void SetAttackFormation(engine::Vector3 around, engine::Vector3 from, float range);
   void Engage(Robot& robot);
@@ -88,8 +95,8 @@ class Squad : public engine::Behaviour {
 
   std::vector<engine::Ref<Robot>> _robots;
   std::vector<engine::Ref<Robot>> _deadRobots;
+  // The opposing squad while in a fight; the squad's one fight state.
   engine::Ref<Squad> _attacking;
-  bool _inFight = false;
   int _aliveCount = 0;
   engine::RoutineHandle _backer;
   engine::RoutineHandle _autoRepair;

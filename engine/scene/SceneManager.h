@@ -14,6 +14,15 @@ class SceneBuilder;
 
 enum class LoadSceneMode { Single = 0, Additive = 1 };
 
+// How a scene is loaded, as one value; scenes share the one physics world.
+struct LoadSceneParameters {
+  LoadSceneMode loadSceneMode = LoadSceneMode::Single;
+};
+
+// What an unload takes with it. Every object of a scene belongs to it here, so both
+// options unload the same objects.
+enum class UnloadSceneOptions { None = 0, UnloadAllEmbeddedSceneObjects = 1 };
+
 // Progress of an asynchronous load or unload, advanced once per frame.
 class AsyncOperation {
  public:

@@ -26,6 +26,13 @@ void AudioManager::Awake() {
 }
 
 void AudioManager::Setup() {
+  // A second setup replaces the channels of the first instead of adding to them; audio
+  // objects registered from elsewhere stay.
+  for (const Channel& old : _channels)
+    for (const engine::Ref<AudioObject>& o : old.audioObjects) std::erase(_allAudioObjects, o);
+  for (const engine::Ref<engine::GameObject>& holder : _channelHolders)
+    if (holder) engine::Object::Destroy(holder.get());
+  _channelHolders.clear();
   _channels.clear();
   _allAudioData.clear();
   for (auto& c : channelsData)
@@ -39,6 +46,7 @@ void AudioManager::Setup() {
     Channel channel;
     channel.channel = c.audioDataList.front()->channel;
     engine::GameObject* holder = engine::GameObject::Create(c.name, transform());
+    _channelHolders.emplace_back(holder);
     const int n = std::clamp(c.maxAudioSources, 1, 999);
     for (int i = 1; i <= n; ++i) {
       engine::GameObject* go = engine::GameObject::Create(engine::Format("{0}_{1}", c.name, i), holder->transform());
@@ -113,11 +121,20 @@ void AudioManager::PlaySpatialized(const std::string& id, AudioObject& audioObje
   else engine::Debug::LogWarning(engine::Format("(Play Spatialized) {0} AudioData ID was not found.", id));
 }
 
-void AudioManager::PlaySpatialized(SFX sound, AudioObject& audioObject, float volume, float pitch) {
+template <class E>
+void AudioManager::PlaySpatializedNamed(E sound, AudioObject& audioObject, float volume, float pitch) {
   if (AudioData* d = Find(EnumName(sound))) PlaySpatialized(*d, audioObject, volume, pitch);
   else
     engine::Debug::LogWarning(engine::Format(
         "(Play Spatialized) {0} AudioData was not found or is not an audio enum value.", EnumName(sound)));
+}
+
+void AudioManager::PlaySpatialized(SFX sound, AudioObject& audioObject, float volume, float pitch) {
+  PlaySpatializedNamed(sound, audioObject, volume, pitch);
+}
+
+void AudioManager::PlaySpatialized(Music sound, AudioObject& audioObject, float volume, float pitch) {
+  PlaySpatializedNamed(sound, audioObject, volume, pitch);
 }
 
 AudioObject* AudioManager::Current(AudioData& data) {
@@ -158,6 +175,8 @@ GM_AUDIO_BY_ID(Stop, "Stop")
   }
 GM_AUDIO_BY_ENUM(Pause, Pause, "Pause", SFX)
 GM_AUDIO_BY_ENUM(Resume, Resume, "Resume", SFX)
+GM_AUDIO_BY_ENUM(Pause, Pause, "Pause", Music)
+GM_AUDIO_BY_ENUM(Resume, Resume, "Resume", Music)
 GM_AUDIO_BY_ENUM(Stops, Stop, "Stop", SFX)
 GM_AUDIO_BY_ENUM(Stops, Stop, "Stop", Music)
 #undef GM_AUDIO_BY_ENUM

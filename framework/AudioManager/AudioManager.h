@@ -43,12 +43,16 @@ class AudioManager : public Core::Singleton<AudioManager> {
                        float pitch = kUseDataValue);
   void PlaySpatialized(SFX sound, AudioObject& audioObject, float volume = kUseDataValue,
                        float pitch = kUseDataValue);
+  void PlaySpatialized(Music sound, AudioObject& audioObject, float volume = kUseDataValue,
+                       float pitch = kUseDataValue);
   void Pause(AudioData& data);
   void Pause(const std::string& id);
   void Pause(SFX sound);
+  void Pause(Music sound);
   void Resume(AudioData& data);
   void Resume(const std::string& id);
   void Resume(SFX sound);
+  void Resume(Music sound);
   void Stop(AudioData& data);
   void Stop(const std::string& id);
   void Stops(SFX sound);
@@ -66,7 +70,10 @@ class AudioManager : public Core::Singleton<AudioManager> {
   AudioData* Find(const std::string& id) const;
   Channel* ChannelOf(Channels c);
   AudioObject* Current(AudioData& data);
+  template <class E>
+  void PlaySpatializedNamed(E sound, AudioObject& audioObject, float volume, float pitch);
   std::vector<Channel> _channels;
+  std::vector<engine::Ref<engine::GameObject>> _channelHolders;  // made by Setup, replaced by the next
   std::vector<engine::Ref<AudioData>> _allAudioData;
   std::vector<engine::Ref<AudioObject>> _allAudioObjects;
 };

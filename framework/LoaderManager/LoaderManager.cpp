@@ -5,6 +5,7 @@
 
 #include "core/Log.h"
 #include "engine/scene/Instantiate.h"
+#include "framework/LoaderManager/CloneName.h"
 
 namespace CorvalleTools::LoaderManager {
 
@@ -21,15 +22,6 @@ GM_REGISTER(LoaderManager, "CorvalleTools.LoaderManager.LoaderManager") {
 }
 
 namespace {
-constexpr std::string_view kClone = "(Clone)";
-
-// Copies keep the source's name, so their identity equals the source asset's.
-void RemoveCloneSuffix(engine::Object& o) {
-  std::string n = o.name();
-  for (auto at = n.find(kClone); at != std::string::npos; at = n.find(kClone)) n.erase(at, kClone.size());
-  o.SetName(std::move(n));
-}
-
 ContentData* CopyOf(const ContentData& data) {
   auto* copy = engine::Instantiate(data);
   if (copy) RemoveCloneSuffix(*copy);

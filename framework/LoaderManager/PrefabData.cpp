@@ -2,6 +2,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/scene/Instantiate.h"
+#include "framework/LoaderManager/CloneName.h"
 #include "framework/LoaderManager/LoaderManager.h"
 
 namespace CorvalleTools::LoaderManager {
@@ -15,9 +16,7 @@ void PrefabData::Load(ProgressCallback, FinishCallback onFinish, bool autoActive
   }
   LoaderManager* manager = LoaderManager::RegisteredInstance();
   PrefabContent* content = engine::Instantiate(*_prefabRef, manager ? manager->PrefabsTransform() : nullptr);
-  std::string n = content->name();
-  if (auto at = n.find("(Clone)"); at != std::string::npos) n.erase(at, 7);
-  content->SetName(std::move(n));
+  RemoveCloneSuffix(*content);
   content->ContentData = this;
   Content = content;
   engine::Ref<PrefabContent> loaded = content;

@@ -8,6 +8,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
+#include "framework/LoaderManager/CloneName.h"
 #include "framework/LoaderManager/LoaderManager.h"
 #include "framework/LoaderManager/SceneContent.h"
 
@@ -24,13 +25,6 @@ engine::SceneManager& Scenes() { return engine::Engine::Get().scenes(); }
 // Linear map of `value` from [inMin, inMax] onto [outMin, outMax], clamped to the output.
 float Remap(float value, float inMin, float inMax, float outMin, float outMax) {
   return engine::Mathf::Lerp(outMin, outMax, engine::Mathf::InverseLerp(inMin, inMax, value));
-}
-
-void RemoveCloneSuffix(engine::Object& o) {
-  constexpr std::string_view kClone = "(Clone)";
-  std::string n = o.name();
-  for (auto at = n.find(kClone); at != std::string::npos; at = n.find(kClone)) n.erase(at, kClone.size());
-  o.SetName(std::move(n));
 }
 }  // namespace
 

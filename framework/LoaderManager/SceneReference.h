@@ -34,6 +34,15 @@ class SceneReference {
   }
   std::shared_ptr<engine::AsyncOperation> LoadSceneByPathAsynch(engine::LoadSceneMode mode) const;
   std::shared_ptr<engine::AsyncOperation> LoadSceneByBuildIndexAsync(engine::LoadSceneMode mode) const;
+  std::shared_ptr<engine::AsyncOperation> LoadSceneByNameAsynch(engine::LoadSceneParameters parameters) const {
+    return LoadSceneByPathAsynch(parameters.loadSceneMode);
+  }
+  std::shared_ptr<engine::AsyncOperation> LoadSceneByPathAsynch(engine::LoadSceneParameters parameters) const {
+    return LoadSceneByPathAsynch(parameters.loadSceneMode);
+  }
+  std::shared_ptr<engine::AsyncOperation> LoadSceneByBuildIndexAsync(engine::LoadSceneParameters parameters) const {
+    return LoadSceneByBuildIndexAsync(parameters.loadSceneMode);
+  }
   engine::Scene& LoadSceneByName(engine::LoadSceneMode mode) const { return LoadSceneByPath(mode); }
   engine::Scene& LoadSceneByPath(engine::LoadSceneMode mode) const;
   engine::Scene& LoadSceneByBuildIndex(engine::LoadSceneMode mode) const;
@@ -42,6 +51,16 @@ class SceneReference {
   std::shared_ptr<engine::AsyncOperation> UnloadSceneByNameAsynch() const { return UnloadSceneByPathAsynch(); }
   std::shared_ptr<engine::AsyncOperation> UnloadSceneByPathAsynch() const;
   std::shared_ptr<engine::AsyncOperation> UnloadSceneByBuildIndexAsync() const;
+  // The options change nothing here (see UnloadSceneOptions).
+  std::shared_ptr<engine::AsyncOperation> UnloadSceneByNameAsynch(engine::UnloadSceneOptions) const {
+    return UnloadSceneByPathAsynch();
+  }
+  std::shared_ptr<engine::AsyncOperation> UnloadSceneByPathAsynch(engine::UnloadSceneOptions) const {
+    return UnloadSceneByPathAsynch();
+  }
+  std::shared_ptr<engine::AsyncOperation> UnloadSceneByBuildIndexAsync(engine::UnloadSceneOptions) const {
+    return UnloadSceneByBuildIndexAsync();
+  }
 
   std::string ToString() const { return scenePath; }
 };

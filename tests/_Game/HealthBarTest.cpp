@@ -83,3 +83,37 @@ TEST(HealthBar, FollowsItsUnitAfterUpdates) {
   EXPECT_NEAR(bar->transform()->position().y, 1.5f, 1e-5);
   EXPECT_NEAR(bar->transform()->position().x, 3.f, 1e-5);
 }
+
+TEST(HealthBar, ABarDeactivatedMidGlideStillHidesLater) {
+  engine::Engine eng;
+  std::vector<float> seen;
+  HealthBar* bar = ActiveBar(seen);
+  bar->Setup(nullptr, 2.f, 1.f, 1);
+  bar->Show();
+  bar->Refresh(0.5f);
+  eng.RunFor(0.03, 0.01);
+  ASSERT_TRUE(bar->IsRefreshing());
+  bar->gameObject()->SetActive(false);
+  EXPECT_FALSE(bar->IsRefreshing());
+  EXPECT_FLOAT_EQ(bar->CurrentValue(), 0.5f);
+  bar->Show();
+  bar->HideWhenRefreshed();
+  eng.RunFor(0.5, 0.01);
+  EXPECT_FALSE(bar->IsShowing());
+  EXPECT_FALSE(bar->gameObject()->activeSelf());
+}
+
+TEST(HealthBar, DisablingTheRobotHidesItsBar) {
+  engine::Engine eng;
+  engine::GameObject* go = MakeRobotTemplate({.faction = Factions::Enemy});
+  go->SetActive(true);
+  eng.Step(0.01);
+  Robot* robot = go->GetComponent<Robot>();
+  robot->Health->ShowBar();
+  HealthBar* bar = robot->Health->Bar();
+  ASSERT_TRUE(bar->IsShowing());
+  robot->SetEnabled(false);
+  eng.RunFor(0.5, 0.01);
+  EXPECT_FALSE(bar->IsShowing());
+  EXPECT_FALSE(bar->gameObject()->activeSelf());
+}

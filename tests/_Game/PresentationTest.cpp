@@ -198,3 +198,31 @@ TEST(Presentation, TheFirstHitOfTheNextLifeFlashesWhite) {
   eng.RunFor(0.1, 0.01);
   EXPECT_EQ(worn()->name(), "Normal (Instance)");
 }
+
+TEST(Presentation, BreakApartPutsPartsBackWhereTheyWereBeforeTheSpawnIn) {
+  engine::Engine eng;
+  engine::GameObject::Create("Pool")->AddComponent<CorvalleTools::Core::Pool>();
+  engine::GameObject* go = MakeRobotTemplate({.faction = Factions::Enemy});
+  auto* presentation = go->GetComponentInChildren<RobotAnimationController>(true);
+  engine::GameObject* visual = presentation->gameObject();
+  engine::GameObject* torso = engine::GameObject::Create("Torso", visual->transform());
+  engine::GameObject* arm = engine::GameObject::Create("Arm", torso->transform());
+  arm->transform()->SetLocalPosition(engine::Vector3(0.5f, 0.f, 0.f));
+  auto* apparition = visual->AddComponent<RobotApparition>();
+  apparition->_body = torso->transform();
+  apparition->_parts.emplace_back(arm->transform());
+  auto* destruction = visual->AddComponent<RobotDestruction>();
+  destruction->_transforms.emplace_back(arm->transform());
+  presentation->_robotApparition = apparition;
+  presentation->_robotDestruction = destruction;
+  go->SetActive(true);
+  eng.Step(0.01);  // the spawn-in starts and moves the arm out
+  eng.RunFor(1.2, 0.01);
+  bool ended = false;
+  destruction->Play([&] { ended = true; });
+  eng.RunFor(3.2, 0.01);
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(arm->transform()->parent(), torso->transform());
+  EXPECT_NEAR(arm->transform()->localPosition().x, 0.5f, 1e-5);
+  EXPECT_NEAR(arm->transform()->localPosition().y, 0.f, 1e-5);
+}

@@ -161,3 +161,28 @@ TEST(Squad, AutomaticRepairDoesNothingWhenTheSquadIsNoLongerEmpty) {
   EXPECT_EQ(respawned, 0);
   EXPECT_EQ(squad->Count(), 1);
 }
+
+// A squad wiped out leaves its fight: refilled while another squad fights, its new robots
+// stay out of that fight.
+TEST(Squad, AWipedSquadRefilledDuringAnotherFightStaysPassive) {
+  engine::Engine eng;
+  Level level;
+  RegisterTypes(level, Factions::Ally, {Robots::G01}, 1000);
+  RegisterTypes(level, Factions::Enemy, {Robots::B01}, 1000);
+  Squad* first = MakeSquad("First", Factions::Enemy, engine::Vector3(0.f, 0.f, 10.f));
+  Squad* second = MakeSquad("Second", Factions::Enemy, engine::Vector3(0.f, 0.f, -10.f));
+  eng.Step(0.01);
+  level.SpawnPlayer({Robots::G01});
+  first->Initialize(std::vector<Robots>{Robots::B01});
+  second->Initialize(std::vector<Robots>{Robots::B01});
+  level.manager->StartFight(first);
+  first->GetRobot(0)->Health->Damage(5000.f);
+  ASSERT_EQ(first->Count(), 0);
+  ASSERT_FALSE(CombatManager::InCombat);
+  level.manager->StartFight(second);
+  ASSERT_TRUE(CombatManager::InCombat);
+  first->RespawnMissing({Robots::B01});
+  ASSERT_EQ(first->Count(), 1);
+  EXPECT_FALSE(first->GetRobot(0)->IsHostile);
+  CombatManager::InCombat = false;
+}

@@ -122,6 +122,18 @@ TEST_F(WindowRunTest, AScreenshotThatCannotBeWrittenFailsAndLeavesNothing) {
   EXPECT_TRUE(fs::is_empty(dir_ / "taken.png"));
 }
 
+TEST_F(WindowRunTest, WithoutOpenGl33TheWindowFallsBackOrFailsWhenAskedFor) {
+  if (!gmtest::HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is absent: no display";
+  const std::string oldDriver = "env MESA_GL_VERSION_OVERRIDE=3.0 " + Xvfb();  // the driver offers 3.0 at most
+  GameRun run = Game(oldDriver, "--window --frames 1");
+  EXPECT_EQ(run.code, 2);
+  EXPECT_NE(run.output.find("error: cannot open the window: no OpenGL 3.3 core context"), std::string::npos)
+      << run.output;
+  run = Game(oldDriver, "--frames 1");
+  EXPECT_EQ(run.code, 0) << run.output;
+  EXPECT_NE(run.output.find("window: no OpenGL 3.3 core context"), std::string::npos) << run.output;
+}
+
 TEST_F(WindowRunTest, WithoutADisplayTheWindowFallsBackOrFailsWhenAskedFor) {
   GameRun run = Game("env -u DISPLAY -u WAYLAND_DISPLAY", "--window --frames 1");
   EXPECT_EQ(run.code, 2);

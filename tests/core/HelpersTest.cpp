@@ -3,8 +3,10 @@
 #include <filesystem>
 
 #include "core/ColorX.h"
+#include "core/ComponentX.h"
 #include "core/ListX.h"
 #include "core/MathX.h"
+#include "core/SceneObjectX.h"
 #include "core/StringX.h"
 #include "core/TempDataDir.h"
 #include "core/Texture2DX.h"
@@ -16,6 +18,48 @@
 namespace {
 
 using namespace CorvalleTools::Core;
+
+class Gauge : public engine::Behaviour {
+  GM_OBJECT(Gauge, engine::Behaviour)
+ public:
+  int level = 1;
+  std::string label = "none";
+  engine::Ref<engine::GameObject> target;
+};
+GM_REGISTER(Gauge, "Tests.Core.Gauge") {
+  t.Field("level", &Gauge::level);
+  t.Field("label", &Gauge::label);
+  t.Field("target", &Gauge::target);
+}
+
+class Dial : public engine::Behaviour {
+  GM_OBJECT(Dial, engine::Behaviour)
+};
+GM_REGISTER(Dial, "Tests.Core.Dial") {}
+
+TEST(ComponentXTest, CopiesFieldsBetweenComponentsOfOneClassOnly) {
+  engine::Engine eng;
+  auto* source = engine::GameObject::Create("A")->AddComponent<Gauge>();
+  source->level = 7;
+  source->label = "hot";
+  source->target = source->gameObject();
+  source->SetEnabled(false);
+  auto* into = engine::GameObject::Create("B")->AddComponent<Gauge>();
+  EXPECT_EQ(ComponentX::CopyFieldsOf(*into, *source), into);
+  EXPECT_EQ(into->level, 7);
+  EXPECT_EQ(into->label, "hot");
+  EXPECT_EQ(into->target.get(), source->gameObject()) << "references are copied as they are";
+  EXPECT_FALSE(into->enabled());
+  auto* other = engine::GameObject::Create("C")->AddComponent<Dial>();
+  EXPECT_EQ(ComponentX::CopyFieldsOf(*other, *source), nullptr);
+
+  engine::GameObject* holder = engine::GameObject::Create("D");
+  Gauge* copy = SceneObjectX::CopyComponent(*holder, *source);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->gameObject(), holder);
+  EXPECT_EQ(copy->level, 7);
+  EXPECT_EQ(holder->GetComponent<Gauge>(), copy);
+}
 
 TEST(StringXTest, Formats) {
   struct Case {
@@ -87,6 +131,11 @@ TEST(Texture2DXTest, ImagesRoundTripInEveryFormat) {
     }
   }
   EXPECT_EQ(Texture2DX::LoadAllTexture2D(dir.path()).size(), 4u);
+  EXPECT_EQ(Texture2DX::LoadAllTexture2D(dir.path(), "*.png").size(), 4u) << "the pattern selects nothing";
+  EXPECT_TRUE(Texture2DX::LoadAllTexture2D(dir.File("missing"), "*").empty());
+  EXPECT_NE(Texture2DX::LoadTexture2D(dir.File("shot_a"), Texture2DX::EEncodingType::TGA), nullptr);
+  EXPECT_NE(Texture2DX::LoadTexture2D(dir.path(), "shot_a", Texture2DX::EEncodingType::PNG), nullptr);
+  EXPECT_EQ(Texture2DX::LoadTexture2D(dir.File("shot_a"), Texture2DX::EEncodingType::None), nullptr);
   EXPECT_FALSE(Texture2DX::SaveTexture2D(nullptr, dir.File("x.png"), true));
   EXPECT_FALSE(Texture2DX::SaveTexture2D(t, dir.File("x.bmp"), true));
   TempDataDir::Write(dir.File("junk.png"), "not an image");

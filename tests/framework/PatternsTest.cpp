@@ -7,6 +7,7 @@
 #include "engine/services/Application.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/BehaviourStateMachine.h"
 #include "framework/Datastores/Store.h"
 #include "framework/AppVersion.h"
@@ -139,6 +140,28 @@ TEST(PrototypeTest, UnclonedCopiesComeBack) {
   EXPECT_EQ(root->Clone(), c);
   EXPECT_EQ(c->clones, 2);
   EXPECT_EQ(c->unclones, 1);
+}
+
+TEST(PrototypeTest, AUiCloneTakesTheTemplatesRectangle) {
+  engine::Engine eng;
+  engine::GameObject* panel = engine::CreateUiObject("Panel");
+  engine::GameObject* item = engine::CreateUiObject("Item", panel->transform());
+  auto* rect = static_cast<engine::RectTransform*>(item->transform());
+  rect->SetAnchorMin({0.1f, 0.2f});
+  rect->SetAnchorMax({0.9f, 0.3f});
+  rect->SetPivot({0.f, 1.f});
+  rect->SetSizeDelta({40.f, 12.f});
+  auto* root = item->AddComponent<Card>();
+  eng.Step(0.01);
+  Card* c = root->Clone();
+  auto* copy = dynamic_cast<engine::RectTransform*>(c->transform());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->parent(), panel->transform());
+  EXPECT_EQ(copy->anchorMin(), rect->anchorMin());
+  EXPECT_EQ(copy->anchorMax(), rect->anchorMax());
+  EXPECT_EQ(copy->pivot(), rect->pivot());
+  EXPECT_EQ(copy->sizeDelta(), rect->sizeDelta());
+  EXPECT_EQ(copy->localPosition(), rect->localPosition());
 }
 
 class Machine;

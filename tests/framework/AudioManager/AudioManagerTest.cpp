@@ -89,6 +89,50 @@ TEST_F(AudioManagerTest, VolumeMuteAndLookups) {
   EXPECT_FALSE(m->channels()[0].audioObjects.back()->source()->isPlaying());
 }
 
+TEST_F(AudioManagerTest, MusicChannelPausesResumesAndPlaysSpatialized) {
+  AudioData* theme = Sound("Music_1", Channels::Music, Clip("theme", 10.f));
+  auto* go = engine::GameObject::Create("Audio");
+  go->SetActive(false);
+  auto* m = go->AddComponent<AudioManager>();
+  AudioManager::ChannelData music;
+  music.name = "Music";
+  music.maxAudioSources = 1;
+  music.audioDataList = {theme};
+  m->channelsData = {music};
+  go->SetActive(true);
+  m->Play(Music::Music_1);
+  AudioObject* o = m->channels()[0].audioObjects.front().get();
+  ASSERT_TRUE(o->source()->isPlaying());
+  m->Pause(Music::Music_1);
+  EXPECT_TRUE(o->source()->isPaused());
+  m->Resume(Music::Music_1);
+  EXPECT_TRUE(o->source()->isPlaying());
+  engine::LogCapture cap;
+  m->Pause(Music::Music_2);
+  EXPECT_TRUE(cap.Contains("(Pause) Music_2 AudioData was not found or is not an audio enum value."));
+  m->Resume(Music::Music_2);
+  EXPECT_TRUE(cap.Contains("(Resume) Music_2 AudioData was not found or is not an audio enum value."));
+
+  auto* speaker = engine::GameObject::Create("Speaker")->AddComponent<AudioObject>();
+  m->PlaySpatialized(Music::Music_1, *speaker);
+  EXPECT_EQ(speaker->currentAudioData.get(), theme);
+  EXPECT_TRUE(speaker->source()->isPlaying());
+  m->PlaySpatialized(Music::Music_2, *speaker);
+  EXPECT_TRUE(cap.Contains("(Play Spatialized) Music_2 AudioData was not found or is not an audio enum value."));
+}
+
+TEST_F(AudioManagerTest, ASecondSetupReplacesTheChannels) {
+  AudioManager* m = Manager(3, true);
+  auto* outside = engine::GameObject::Create("Speaker")->AddComponent<AudioObject>();
+  m->AddAudioObject(*outside);
+  m->Setup();
+  eng.Step(0.01);
+  ASSERT_EQ(m->channels().size(), 1u);
+  EXPECT_EQ(m->channels()[0].audioObjects.size(), 3u);
+  EXPECT_EQ(m->allAudioObjects().size(), 4u) << "three sources and the object added from outside";
+  EXPECT_EQ(m->transform()->childCount(), 1u);
+}
+
 TEST_F(AudioManagerTest, RandomWithoutRepetitionsAlternates) {
   AudioData* d = engine::Asset::Create<AudioData>("Mix");
   d->multi = true;
