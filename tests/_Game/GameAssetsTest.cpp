@@ -11,12 +11,6 @@ using namespace gmtest;
 
 namespace {
 
-engine::EngineConfig Config() {
-  engine::EngineConfig config;
-  config.assetsRoot = GRAVELMARCH_ASSETS_DIR;
-  return config;
-}
-
 Squad* SquadFromAssets(const std::string& name, Factions faction, engine::Vector3 at, bool player) {
   engine::GameObject* go = engine::GameObject::Create(name);
   go->transform()->SetPosition(at);
@@ -33,7 +27,7 @@ Squad* SquadFromAssets(const std::string& name, Factions faction, engine::Vector
 }  // namespace
 
 TEST(GameAssets, EveryRobotTemplateLoadsAndRegisters) {
-  engine::Engine eng(Config());
+  engine::Engine eng(AssetsConfig());
   engine::LogCapture cap;
   auto* manager = eng.assets().Load<engine::GameObject>("Templates/PrefabManager");
   ASSERT_NE(manager, nullptr);
@@ -70,7 +64,7 @@ TEST(GameAssets, EveryRobotTemplateLoadsAndRegisters) {
 }
 
 TEST(GameAssets, SixAgainstSixRunsToTheEnd) {
-  engine::Engine eng(Config());
+  engine::Engine eng(AssetsConfig());
   engine::Random::InitState(21);
   Level level;
   engine::Object::DestroyImmediate(level.playerSquad->gameObject());

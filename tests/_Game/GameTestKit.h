@@ -215,6 +215,13 @@ struct Timeline {
   }
 };
 
+// An engine reading the game's data under assets/.
+inline engine::EngineConfig AssetsConfig() {
+  engine::EngineConfig config;
+  config.assetsRoot = GRAVELMARCH_ASSETS_DIR;
+  return config;
+}
+
 inline void StepUntil(engine::Engine& eng, float time, double dt = 0.01) {
   while (engine::Time::time() < time - 1e-6f) eng.Step(dt);
 }

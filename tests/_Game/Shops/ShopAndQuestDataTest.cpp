@@ -16,14 +16,8 @@ using namespace gmtest;
 
 namespace {
 
-engine::EngineConfig Config() {
-  engine::EngineConfig config;
-  config.assetsRoot = GRAVELMARCH_ASSETS_DIR;
-  return config;
-}
-
 struct DataLevel : SavedLevel {
-  DataLevel() : SavedLevel(Config()) {
+  DataLevel() : SavedLevel(AssetsConfig()) {
     for (Robots t : {Robots::G01, Robots::B01, Robots::G02}) level.Register(MakeRobotTemplate({.type = t}));
     level.level->ShopPrices = eng.assets().Load<ShopPrices>("Shops/ShopPrices");
   }
