@@ -215,12 +215,14 @@ struct Timeline {
   }
 };
 
+#ifdef GRAVELMARCH_ASSETS_DIR
 // An engine reading the game's data under assets/.
 inline engine::EngineConfig AssetsConfig() {
   engine::EngineConfig config;
   config.assetsRoot = GRAVELMARCH_ASSETS_DIR;
   return config;
 }
+#endif
 
 inline void StepUntil(engine::Engine& eng, float time, double dt = 0.01) {
   while (engine::Time::time() < time - 1e-6f) eng.Step(dt);
