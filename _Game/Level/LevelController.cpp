@@ -119,6 +119,7 @@ engine::Routine LevelController::Initializing(std::function<void()> onEnd) {
   co_await engine::NextFrame();
   InitializeRoster();
   co_await engine::NextFrame();
+  InitializeShops();
   co_await engine::NextFrame();
   if (auto* portraits = Screen<Screens::Menu>(Screens::Names::MenuPlayerSquad, "the squad portraits"))
     portraits->Show({});
@@ -159,6 +160,13 @@ void LevelController::InitializeRoster() {
   if (Squad* squad = player ? player->Squad.get() : nullptr) squad->Initialize(roster->GetAliveItemRobots());
   else engine::Debug::LogError("[LevelController] No player squad to spawn");
   PlayerSquadInitialized.Raise();
+}
+
+void LevelController::InitializeShops() {
+  // A station switched off in the level stays out of play.
+  if (Gravelmarch::ShopRobots* shop = ShopRobots.get(); shop && shop->gameObject()->activeSelf()) shop->Initialize();
+  if (Gravelmarch::ShopRepair* shop = ShopRepair.get(); shop && shop->gameObject()->activeSelf()) shop->Initialize();
+  if (Gravelmarch::ShopUpgrade* shop = ShopUpgrade.get(); shop && shop->gameObject()->activeSelf()) shop->Initialize();
 }
 
 void LevelController::InitializePortal() {

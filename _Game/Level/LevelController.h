@@ -63,6 +63,7 @@ class LevelController : public CorvalleTools::LoaderManager::SceneContent {
  private:
   void InitializeCurrency();
   void InitializeRoster();
+  void InitializeShops();
   void InitializePortal();
   // A quest below the saved index opens the portal on completion.
   bool PortalQuestBehind(int savedIndex) const;

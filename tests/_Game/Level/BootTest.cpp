@@ -28,7 +28,14 @@
 #include "_Game/Level/Portal.h"
 #include "_Game/Player/PlayerCharacter.h"
 #include "_Game/Combat/CombatManager.h"
+#include "_Game/Quests/QuestLog.h"
+#include "_Game/Quests/QuestPathView.h"
+#include "_Game/Shops/PayZone.h"
+#include "_Game/Shops/ShopRepair.h"
+#include "_Game/Shops/ShopRobots.h"
+#include "_Game/Shops/ShopUpgrade.h"
 #include "_Game/Squads/Squad.h"
+#include "motion/Curve/PolylineCurve.h"
 #include "_Game/Zones/AttackZone.h"
 #include "engine/physics/Rigidbody.h"
 #include "_Game/Squads/SquadSpawner.h"
@@ -82,6 +89,10 @@ struct BootRun {
   int zones = -1;
   float metal = -1.f;
   bool portalGateShown = true;
+  int questIndex = -2;
+  int shopsPriced = 0;  // stations whose pay zone was given its price
+  int shopsOpen = 0;    // and of those, the ones that take payments now
+  bool guideLineShown = false;
 };
 
 // `analytics` replaces the default backend when given (for a run that never gets values).
@@ -142,6 +153,19 @@ BootRun Boot(double seconds, std::unique_ptr<engine::AnalyticsSdk> analytics = n
     if (auto* portal = level->Portal.get(); portal && portal->_gateObject)
       run.portalGateShown = portal->_gateObject->activeSelf();
   }
+  if (auto* level = Gravelmarch::LevelController::Instance()) {
+    if (auto* log = level->QuestLog.get(); log && log->HasCurrentQuest()) run.questIndex = log->Index();
+  }
+  if (auto* level = Gravelmarch::LevelController::Instance()) {
+    const Gravelmarch::ShopStation* stations[] = {level->ShopRobots.get(), level->ShopRepair.get(), level->ShopUpgrade.get()};
+    for (const Gravelmarch::ShopStation* station : stations) {
+      const Gravelmarch::PayZone* zone = station ? station->_payZone.get() : nullptr;
+      run.shopsPriced += zone && zone->Price() > 0;
+      run.shopsOpen += zone && zone->IsEnabled();
+    }
+  }
+  if (auto* view = engine::FindObjectOfType<Gravelmarch::QuestPathView>()) run.guideLineShown = view->IsShowing() ||
+      (view->_polyline && view->_polyline->gameObject()->activeSelf());
   for (auto* spawner : engine::FindObjectsOfType<Gravelmarch::SquadSpawner>())
     run.enemyRobots[spawner->gameObject()->name()] = spawner->GetComponent<Gravelmarch::Squad>()->Count();
   if (auto* zones = Gravelmarch::ZoneManager::Instance()) run.zones = static_cast<int>(zones->AttackZones().size());
@@ -240,6 +264,10 @@ TEST_F(BootTest, AFreshFolderBootsIntoPlayInTheFirstLevel) {
   EXPECT_EQ(run.zones, 1);
   EXPECT_EQ(run.metal, 0.f);
   EXPECT_TRUE(run.portalGateShown);
+  EXPECT_EQ(run.questIndex, 0) << "the first quest runs";
+  EXPECT_TRUE(run.guideLineShown) << "the guide line leads to the first enemies";
+  EXPECT_EQ(run.shopsPriced, 3) << "the robot shop, the repair and the upgrade station";
+  EXPECT_EQ(run.shopsOpen, 2) << "nothing to repair yet";
 }
 
 // In the first level as shipped, the player walks onto the enemy's attack zone, holds it
