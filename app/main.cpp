@@ -20,6 +20,7 @@
 #include "engine/reflect/DataError.h"
 #include "engine/render/gl/DesktopWindow.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/WallClock.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Application.h"
 #include "engine/services/audio/SdlMixer.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
   std::string dataDir, assetsDir, inputFile;
   std::optional<int> seed;
   bool autoplay = false;
+  bool deterministic = false;
   int levels = 0;
   cli.add_flag("--headless", headless, "Run without a window, on the simulated clock");
   cli.add_flag("--window", window, "Open the window or fail (exit code 2) instead of running headless");
@@ -83,6 +85,8 @@ int main(int argc, char** argv) {
   cli.add_option("--levels", levels, "With --autoplay: stop at the start of play once this many levels have ended")
       ->check(CLI::NonNegativeNumber)
       ->needs("--autoplay");
+  cli.add_flag("--deterministic", deterministic,
+               "Dates in saves and records from the simulated clock (from 2026-01-01 12:00 UTC), so runs repeat exactly");
   CLI11_PARSE(cli, argc, argv);
   if (headless && window) {
     std::fprintf(stderr, "error: --headless and --window exclude each other\n");
@@ -107,6 +111,7 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (deterministic) engine::WallClock::SetDeterministic(engine::WallClock::DefaultStart());
   if (!dataDir.empty()) setenv("GRAVELMARCH_DATA_DIR", dataDir.c_str(), 1);
   engine::EngineConfig config;
   config.assetsRoot = assetsDir;
