@@ -39,7 +39,8 @@ class SmtpServer {
   SmtpServer(const fs::path& out, const fs::path& dir, bool starttls, std::string password = kPassword) {
     int in[2], outPipe[2];
     if (pipe(in) != 0 || pipe(outPipe) != 0) return;
-    const std::string script = (fs::path(__FILE__).parent_path() / "smtp_server.py").string();
+    const std::string script =
+        (fs::path(GRAVELMARCH_ASSETS_DIR).parent_path() / "tests/devtools/MobileDebugger/smtp_server.py").string();
     std::vector<std::string> args = {"/usr/bin/python3", script, "--out", out.string(), "--user", kUser,
                                      "--password", password};
     if (starttls) {
