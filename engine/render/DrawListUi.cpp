@@ -131,20 +131,39 @@ void DrawListBuilder::AddGraphic(const UiDrawOrder& order, const UiDrawItem& ite
     const std::array<Vector3, 4>& c = shape.worldCorners;
     for (int i : {0, 1, 2, 2, 3, 0}) v.push_back({c[static_cast<std::size_t>(i)], {0.f, 0.f}, Color32(color)});
   }
-  if (v.size() == first && !masking) return;
-  DrawItem& d = pass.items.emplace_back();
-  d.pass = kind;
-  d.kind = DrawKind::Triangles;
-  d.lit = false;
-  d.blend = true;
-  d.first = static_cast<std::uint32_t>(first);
-  d.count = static_cast<std::uint32_t>(v.size() - first);
-  d.texture = texture;
-  d.uvInPixels = pixels;
-  d.depth = depth;
-  d.stencil = StencilOf(item, *g);
-  if (item.clip >= 0 && static_cast<std::size_t>(item.clip) < order.clips.size()) d.clip = order.clips[item.clip].screenRect;
-  d.source = g->id();
+  auto emit = [&](std::size_t from, int tex, bool inPixels) {
+    DrawItem& d = pass.items.emplace_back();
+    d.pass = kind;
+    d.kind = DrawKind::Triangles;
+    d.lit = false;
+    d.blend = true;
+    d.first = static_cast<std::uint32_t>(from);
+    d.count = static_cast<std::uint32_t>(v.size() - from);
+    d.texture = tex;
+    d.uvInPixels = inPixels;
+    d.depth = depth;
+    d.stencil = StencilOf(item, *g);
+    if (item.clip >= 0 && static_cast<std::size_t>(item.clip) < order.clips.size()) d.clip = order.clips[item.clip].screenRect;
+    d.source = g->id();
+  };
+  if (v.size() != first || masking) emit(first, texture, pixels);
+  if (texture == DrawList::kGlyphAtlas && shape.rectTransform) {
+    // Inline icons: each its own texture, drawn over the glyphs of the same text.
+    const auto& text = static_cast<const Text&>(*g);
+    const Matrix4x4 toWorld = shape.rectTransform->localToWorldMatrix();
+    for (const SpriteQuad& q : text.geometry().sprites) {
+      if (!q.sprite || q.sprite->texture.empty()) continue;
+      const Vector4 uv = q.sprite->uv();
+      quads_.clear();
+      UiQuad& quad = quads_.emplace_back();
+      quad.v = {UiVertex{{q.rect.x, q.rect.y}, {uv.x, uv.y}}, UiVertex{{q.rect.x, q.rect.y + q.rect.height}, {uv.x, uv.w}},
+                UiVertex{{q.rect.x + q.rect.width, q.rect.y + q.rect.height}, {uv.z, uv.w}},
+                UiVertex{{q.rect.x + q.rect.width, q.rect.y}, {uv.z, uv.y}}};
+      const std::size_t from = v.size();
+      PlaceQuads(quads_, toWorld, Color32(Color(1.f, 1.f, 1.f, q.color.a * order.GroupAlpha(item.group))), v);
+      emit(from, TextureIndex(q.sprite->texture, out), false);
+    }
+  }
 }
 
 bool DrawListBuilder::MeshText(Graphic& g, const UiDrawItem& shape, Color tint, std::vector<DrawVertex>& out) {

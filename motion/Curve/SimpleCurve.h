@@ -23,7 +23,16 @@ class SimpleCurve : public engine::Behaviour {
   Curves::ERefreshMode _refreshMode = Curves::ERefreshMode::PhysicsStep;
   float _customRefreshDelay = 1.f;
 
+  // The curve's start point shares its name with the lifecycle hook, which the engine only calls
+  // through Behaviour; hiding it here is intended.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
   engine::Transform* Start() const { return _start.get(); }
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
   engine::Transform* HandleA() const { return _handleA.get(); }
   engine::Transform* End() const { return _end.get(); }
   engine::Transform* HandleB() const { return _handleB.get(); }

@@ -1,6 +1,7 @@
 // The robot templates' primitive-built looks, drawn by the OpenGL window on a virtual
 // display: each faction's colour shows where its robot stands.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -58,7 +59,7 @@ TEST(RobotLooksWindow, FactionColoursShowWhereTheRobotsStand) {
   }
   window->RequestScreenshot();
   eng.Step(1.0 / 60.0);
-  const auto file = std::filesystem::temp_directory_path() / "gravelmarch-robot-looks.png";
+  const auto file = std::filesystem::temp_directory_path() / ("gravelmarch-robot-looks-" + std::to_string(::getpid()) + ".png");
   ASSERT_TRUE(window->SaveScreenshot(file.string(), error)) << error;
 
   std::ifstream in(file, std::ios::binary);

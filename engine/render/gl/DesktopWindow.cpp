@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/RenderModule.h"
@@ -23,6 +24,8 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(Engine& engine, const WindowO
   if (!gl) return nullptr;
   auto backend = GlRenderBackend::Create(*gl, error);
   if (!backend) return nullptr;
+  // Sprite textures are files under the assets folder.
+  backend->assetsRoot = engine.assets().root();
   std::unique_ptr<DesktopWindow> w(new DesktopWindow(engine, std::move(gl)));  // private constructor
   w->backend_ = backend.get();
   RenderModule* render = engine.GetModule<RenderModule>();

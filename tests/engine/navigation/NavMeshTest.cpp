@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/core/Debug.h"
 #include "engine/math/Matrix.h"
@@ -97,7 +98,7 @@ TEST(NavMeshTest, LevelChangesRebuildTheMesh) {
 
 TEST(NavMeshTest, BakedFileReplacesTheSources) {
   namespace fs = std::filesystem;
-  const fs::path root = fs::temp_directory_path() / "gm_navmesh_baked";
+  const fs::path root = fs::temp_directory_path() / ("gm_navmesh_baked-" + std::to_string(::getpid()));
   fs::create_directories(root / "NavMeshes");
   {
     Engine builder;

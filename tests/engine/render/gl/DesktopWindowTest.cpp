@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
+#include <unistd.h>
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -65,7 +66,10 @@ class DesktopWindowTest : public ::testing::Test {
     window->PumpEvents();
     eng.Step(1.0 / 60.0);
     Shot shot;
-    const std::string file = ::testing::TempDir() + "gravelmarch-window-test.png";
+    // One file per test process: ctest runs the window tests side by side.
+    const std::string file = ::testing::TempDir() + "gravelmarch-window-" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                             std::to_string(getpid()) + ".png";
     std::string error;
     EXPECT_TRUE(window->SaveScreenshot(file, error)) << error;
     std::FILE* f = std::fopen(file.c_str(), "rb");
