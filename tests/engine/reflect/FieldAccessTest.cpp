@@ -48,7 +48,7 @@ GM_REGISTER(Accessed, "Tests.Access.Accessed") {
   t.Field("pos", &Accessed::pos);
   t.Field("label", &Accessed::label);
   t.Field("secret", &Accessed::secret_).Private();
-  t.Method("Place", &Accessed::Place, {}, engine::MethodOptions::Params({{"name", "who"}, {"m"}}));
+  t.Method("Place", &Accessed::Place, {}, engine::MethodOptions::Params({{"name", "who"}, {"m", std::nullopt}}));
   t.Method("Fail", &Accessed::Fail);
   t.Method("Reset", &Accessed::Reset);
   t.Method("Hidden", &Accessed::Hidden, {}, engine::MethodOptions::Private());
