@@ -16,6 +16,7 @@ GM_REGISTER(MenuCurrencyInfo, "Gravelmarch.Menus.MenuCurrencyInfo") {
   t.Field("_valueText", &MenuCurrencyInfo::_valueText);
   t.Field("_compressAtTenK", &MenuCurrencyInfo::_compressAtTenK);
   t.Field("_endCollect", &MenuCurrencyInfo::_endCollect);
+  t.Field("_bounceAnimation", &MenuCurrencyInfo::_bounceAnimation);
 }
 
 namespace {
@@ -53,6 +54,7 @@ void MenuCurrencyInfo::CountTo(float value) {
 void MenuCurrencyInfo::Refresh(float value) {
   if (StoreWhenHidden(value)) return;
   CountTo(value);
+  if (CorvalleTools::Menus::AnimationPlayer* bounce = _bounceAnimation.get()) bounce->Play();
 }
 
 // The flights of the gain come with the feedback overlay; without one a gain only counts.

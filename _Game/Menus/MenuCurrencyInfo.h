@@ -1,5 +1,6 @@
 #pragma once
 #include "CorvalleTools/MenuManager/Menu.h"
+#include "CorvalleTools/MenuManager/UiAnimation/AnimationComponents.h"
 #include "engine/runtime/Routine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -16,6 +17,8 @@ class MenuCurrencyInfo : public CorvalleTools::Menus::Menu, public CorvalleFrame
   engine::Ref<engine::Text> _valueText;
   bool _compressAtTenK = true;
   engine::Ref<engine::RectTransform> _endCollect;
+  // Played on each refresh and each arrival of a collect flight.
+  engine::Ref<CorvalleTools::Menus::AnimationPlayer> _bounceAnimation;
 
   static inline engine::Ref<MenuCurrencyInfo> m_instance;
   static MenuCurrencyInfo* Instance();
