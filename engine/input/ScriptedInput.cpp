@@ -13,8 +13,7 @@ ScriptedInput& ScriptedInput::Get() {
 
 void ScriptedInput::Queue(int frame, Event e) {
   if (frame < 0) frame = 0;
-  while (frames_.size() <= static_cast<std::size_t>(frame)) frames_.emplace_back();
-  frames_[frame].push_back(e);
+  frames_[sampled_ + frame].push_back(std::move(e));
 }
 
 void ScriptedInput::Touch(int fingerId, TouchPhase phase, Vector2 position, int frame) {
@@ -54,9 +53,10 @@ void ScriptedInput::KeyPress(KeyCode key) {
 }
 
 void ScriptedInput::Sample(InputState& state) {
-  if (frames_.empty()) return;
-  const std::vector<Event> events = std::move(frames_.front());
-  frames_.pop_front();
+  const auto it = frames_.find(sampled_++);
+  if (it == frames_.end()) return;
+  const std::vector<Event> events = std::move(it->second);
+  frames_.erase(it);
   for (const Event& e : events) {
     switch (e.kind) {
       case Event::Kind::Touch:

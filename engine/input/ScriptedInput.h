@@ -1,5 +1,5 @@
 #pragma once
-#include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,7 +36,9 @@ class ScriptedInput : public InputBackend {
   void Type(std::string text, int frame = 0);
 
   // Frames with queued events still to come.
-  std::size_t pendingFrames() const { return frames_.size(); }
+  std::size_t pendingFrames() const {
+    return frames_.empty() ? 0 : static_cast<std::size_t>(frames_.rbegin()->first - sampled_ + 1);
+  }
   void Clear() { frames_.clear(); }
 
   void Sample(InputState& state) override;
@@ -53,7 +55,10 @@ class ScriptedInput : public InputBackend {
     std::string text;
   };
   void Queue(int frame, Event e);
-  std::deque<std::vector<Event>> frames_;
+  // Events by absolute frame: only frames that hold events take memory, so an event
+  // queued far ahead (a timeline entry hours in) costs no more than a near one.
+  std::map<long long, std::vector<Event>> frames_;
+  long long sampled_ = 0;  // frames sampled so far; the next one is this number
 };
 
 }  // namespace engine

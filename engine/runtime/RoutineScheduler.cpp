@@ -178,13 +178,16 @@ bool RoutineScheduler::Ready(Wait& w, std::uint32_t& failedSlot) {
   return false;
 }
 
-void RoutineScheduler::RunWaits(std::vector<Wait>& list) {
+void RoutineScheduler::RunWaits(std::vector<Wait>& list, std::vector<Wait>& spare) {
   if (list.empty()) return;
+  // Two buffers per list, kept across frames, so a frame of waiting routines allocates nothing.
   std::vector<Wait> pending;
-  pending.swap(list);  // routines that wait again during this pass land in `list`
-  std::vector<Wait> keep;
-  keep.reserve(pending.size());
-  for (auto& w : pending) {
+  pending.swap(list);
+  list.swap(spare);  // routines that wait again during this pass land in `list`
+  list.clear();
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < pending.size(); ++i) {
+    Wait& w = pending[i];
     if (!IsRunning(w.slot, w.generation)) continue;
     if (Behaviour* host = slots_[w.slot].host.get(); !host) {
       Finish(w.slot);
@@ -196,17 +199,19 @@ void RoutineScheduler::RunWaits(std::vector<Wait>& list) {
     } else if (failed != UINT32_MAX) {
       Stop(RoutineHandle(this, failed, w.generation));
     } else {
-      keep.push_back(std::move(w));
+      if (kept != i) pending[kept] = std::move(w);
+      ++kept;
     }
   }
-  if (!list.empty()) {
-    keep.insert(keep.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
-  }
-  list.swap(keep);
+  pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(kept), pending.end());
+  pending.insert(pending.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
+  list.clear();
+  spare.swap(list);
+  list.swap(pending);
 }
 
-void RoutineScheduler::RunFrameWaits() { RunWaits(frameWaits_); }
-void RoutineScheduler::RunFixedStepWaits() { RunWaits(fixedWaits_); }
-void RoutineScheduler::RunEndOfFrameWaits() { RunWaits(endWaits_); }
+void RoutineScheduler::RunFrameWaits() { RunWaits(frameWaits_, frameSpare_); }
+void RoutineScheduler::RunFixedStepWaits() { RunWaits(fixedWaits_, fixedSpare_); }
+void RoutineScheduler::RunEndOfFrameWaits() { RunWaits(endWaits_, endSpare_); }
 
 }  // namespace engine

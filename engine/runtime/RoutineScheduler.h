@@ -55,13 +55,14 @@ class RoutineScheduler {
   void Resume(std::uint32_t slot);
   void Finish(std::uint32_t slot);
   bool Ready(Wait& w, std::uint32_t& failedSlot);
-  void RunWaits(std::vector<Wait>& list);
+  void RunWaits(std::vector<Wait>& list, std::vector<Wait>& spare);
   void LogError(std::uint32_t slot, std::exception_ptr error);
 
   const Clock& clock_;
   std::vector<State> slots_;
   std::vector<std::uint32_t> free_;
   std::vector<Wait> frameWaits_, fixedWaits_, endWaits_;
+  std::vector<Wait> frameSpare_, fixedSpare_, endSpare_;
 };
 
 }  // namespace engine

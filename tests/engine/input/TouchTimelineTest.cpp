@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/input/TouchTimeline.h"
@@ -59,6 +63,25 @@ TEST(TouchTimelineTest, BadEntriesNameTheirPlace) {
     }
   }
   EXPECT_THROW(engine::TouchTimeline::Load("/nonexistent/walk.json"), engine::DataError);
+}
+
+// Found by fuzzing: an entry 10^7 s in used to reserve a slot for each of the 6 * 10^8 frames
+// before it, and the run died out of memory.
+TEST(TouchTimelineTest, AnEntryFarAheadCostsNoMemoryForTheFramesBeforeIt) {
+  engine::Engine eng;
+  const auto file = std::filesystem::temp_directory_path() / ("far-ahead-" + std::to_string(::getpid()) + ".json");
+  std::ofstream(file) << R"({"touches": [
+    {"finger": 0, "time": 10000000, "phase": "began", "position": {"x": 1, "y": 2}},
+    {"finger": 1, "time": 0, "phase": "began", "position": {"x": 3, "y": 4}}]})";
+  const engine::TouchTimeline timeline = engine::TouchTimeline::Load(file.string());
+  std::filesystem::remove(file);
+  engine::ScriptedInput& input = engine::ScriptedInput::Get();
+  timeline.QueueOn(input, 1.0 / 60.0);
+  EXPECT_EQ(input.pendingFrames(), 600000001u);
+  eng.Step(1.0 / 60.0);
+  ASSERT_EQ(engine::Input::touchCount(), 1);
+  EXPECT_EQ(engine::Input::GetTouch(0).fingerId, 1);
+  EXPECT_EQ(input.pendingFrames(), 600000000u);
 }
 
 }  // namespace

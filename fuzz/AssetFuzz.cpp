@@ -1,0 +1,16 @@
+// Asset JSON (materials, shop prices, settings, ...): a typed object read field by field.
+#include "LoaderFixture.h"
+#include "engine/reflect/DataError.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::LoaderFixture& f = fuzz::LoaderFixture::Get();
+  f.WriteInput(data, size);
+  engine::Object* loaded = nullptr;
+  try {
+    loaded = f.assets().LoadOrThrow(fuzz::kInputAsset);
+  } catch (const engine::DataError&) {
+    // A clear refusal naming the file is the expected outcome for bad data.
+  }
+  f.Clear(loaded);
+  return 0;
+}

@@ -1,0 +1,19 @@
+// Object templates: a tree of objects and components built from JSON, then copied into the
+// scene as the game spawns them.
+#include "LoaderFixture.h"
+#include "engine/reflect/DataError.h"
+#include "engine/scene/Instantiate.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::LoaderFixture& f = fuzz::LoaderFixture::Get();
+  f.WriteInput(data, size);
+  engine::Object* loaded = nullptr;
+  try {
+    loaded = f.assets().LoadOrThrow(fuzz::kInputAsset);
+    if (auto* root = dynamic_cast<engine::GameObject*>(loaded)) f.engine().DestroyImmediate(engine::Instantiate(*root));
+  } catch (const engine::DataError&) {
+    // A clear refusal naming the file is the expected outcome for bad data.
+  }
+  f.Clear(loaded);
+  return 0;
+}
