@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "CorvalleTools/MenuManager/Feedback/FeedbackHost.h"
+#include "CorvalleTools/MenuManager/UiAnimation/AnimationService.h"
 #include "engine/core/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Time.h"
@@ -27,8 +27,8 @@ void UiCollectObject::SetOverrideSprite(engine::Sprite* sprite) {
 
 void UiCollectObject::MoveTo(engine::Transform& to, const UiCollectData& uiCollectData,
                              std::function<void(UiCollectObject&)> onEnd, engine::Vector2 sizeDelta) {
-  FeedbackHost::Stop(routine_);
-  routine_ = FeedbackHost::Play(
+  AnimationService::Stop(routine_);
+  routine_ = AnimationService::Play(
       Moving(&to, engine::Ref<UiCollectData>(const_cast<UiCollectData*>(&uiCollectData)), std::move(onEnd), sizeDelta));
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "CorvalleTools/MenuManager/Feedback/FeedbackHost.h"
+#include "CorvalleTools/MenuManager/UiAnimation/AnimationService.h"
 #include "CorvalleTools/MenuManager/Feedback/UiCollectObject.h"
 #include "CorvalleTools/MenuManager/Feedback/UiFeedbackObject.h"
 #include "CorvalleTools/MenuManager/Feedback/UiTutorialHand.h"
@@ -234,10 +234,10 @@ UiTutorialHand* UiFeedback::Hand() {
 
 void UiFeedback::TrackHandTarget(std::function<bool()> alive, std::function<engine::Vector2()> position) {
   StopHandTarget();
-  handTarget_ = FeedbackHost::Play(Tracking(std::move(alive), std::move(position)));
+  handTarget_ = AnimationService::Play(Tracking(std::move(alive), std::move(position)));
 }
 
-void UiFeedback::StopHandTarget() { FeedbackHost::Stop(handTarget_); }
+void UiFeedback::StopHandTarget() { AnimationService::Stop(handTarget_); }
 
 engine::Routine UiFeedback::Tracking(std::function<bool()> alive, std::function<engine::Vector2()> position) {
   engine::Ref<UiFeedback> self(this);

@@ -30,8 +30,8 @@ class UiTutorialHand;
 // that sees its world points (none: the overlay's main camera).
 struct CollectOptions {
   const UiCollectData* collectData = nullptr;
-  std::function<void()> onEnd;
-  std::function<void()> onEachObjectMoveEnd;
+  std::function<void()> onEnd{};
+  std::function<void()> onEachObjectMoveEnd{};
   engine::Sprite* overrideSprite = nullptr;
   engine::Camera* fromCamera = nullptr;
 };

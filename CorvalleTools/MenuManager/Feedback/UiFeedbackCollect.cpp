@@ -1,4 +1,4 @@
-#include "CorvalleTools/MenuManager/Feedback/FeedbackHost.h"
+#include "CorvalleTools/MenuManager/UiAnimation/AnimationService.h"
 #include "CorvalleTools/MenuManager/Feedback/UiCollectObject.h"
 #include "CorvalleTools/MenuManager/Feedback/UiFeedback.h"
 #include "CorvalleTools/MenuManager/Utils/UiPool.h"
@@ -142,7 +142,7 @@ void CF::Start(int count, End from, End to, Options options) {
   }
   overlay->transform()->SetAsLastSibling();
   engine::Ref<engine::Camera> camera(options.fromCamera ? options.fromCamera : overlay->MainCamera());
-  FeedbackHost::Play(Spawning(count, std::move(from), std::move(to), std::move(options),
+  AnimationService::Play(Spawning(count, std::move(from), std::move(to), std::move(options),
                               engine::Ref<UiCollectData>(const_cast<UiCollectData*>(data)), camera));
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "CorvalleTools/MenuManager/Feedback/FeedbackHost.h"
+#include "CorvalleTools/MenuManager/UiAnimation/AnimationService.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Time.h"
 
@@ -64,8 +64,8 @@ engine::Text* UiFeedbackObject::WithText(std::string text, engine::Font* overrid
 }
 
 void UiFeedbackObject::Start(engine::Vector2 from, const UiFeedbackData& data, Callback onEnd, const Follow* follow) {
-  FeedbackHost::Stop(routine_);
-  routine_ = FeedbackHost::Play(Drifting(from, engine::Ref<UiFeedbackData>(const_cast<UiFeedbackData*>(&data)),
+  AnimationService::Stop(routine_);
+  routine_ = AnimationService::Play(Drifting(from, engine::Ref<UiFeedbackData>(const_cast<UiFeedbackData*>(&data)),
                                          std::move(onEnd), follow ? *follow : Follow{}));
 }
 

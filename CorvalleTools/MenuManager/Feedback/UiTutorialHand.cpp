@@ -1,6 +1,6 @@
 #include "CorvalleTools/MenuManager/Feedback/UiTutorialHand.h"
 
-#include "CorvalleTools/MenuManager/Feedback/FeedbackHost.h"
+#include "CorvalleTools/MenuManager/UiAnimation/AnimationService.h"
 #include "engine/math/Vec.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Time.h"
@@ -29,7 +29,7 @@ engine::Vector2 UiTutorialHand::Position() {
 }
 
 void UiTutorialHand::ShowInstantly() {
-  FeedbackHost::Stop(showHide_);
+  AnimationService::Stop(showHide_);
   IsShowing = true;
   SetAlpha(1.f);
   gameObject()->SetActive(true);
@@ -38,12 +38,12 @@ void UiTutorialHand::ShowInstantly() {
 
 void UiTutorialHand::Show(Callback onEnd) {
   if (IsShowing) return;
-  FeedbackHost::Stop(showHide_);
-  showHide_ = FeedbackHost::Play(Showing(std::move(onEnd)));
+  AnimationService::Stop(showHide_);
+  showHide_ = AnimationService::Play(Showing(std::move(onEnd)));
 }
 
 void UiTutorialHand::HideInstantly() {
-  FeedbackHost::Stop(showHide_);
+  AnimationService::Stop(showHide_);
   StopLoopTap();
   IsShowing = false;
   SetAlpha(0.f);
@@ -53,8 +53,8 @@ void UiTutorialHand::HideInstantly() {
 
 void UiTutorialHand::Hide(Callback onEnd) {
   if (!IsShowing) return;
-  FeedbackHost::Stop(showHide_);
-  showHide_ = FeedbackHost::Play(Hiding(std::move(onEnd)));
+  AnimationService::Stop(showHide_);
+  showHide_ = AnimationService::Play(Hiding(std::move(onEnd)));
 }
 
 engine::Routine UiTutorialHand::Showing(Callback onEnd) {
@@ -114,12 +114,12 @@ void UiTutorialHand::Tap() {
 }
 
 void UiTutorialHand::LoopTap(float loopDelay, float initialDelay) {
-  FeedbackHost::Stop(tapLoop_);
-  tapLoop_ = FeedbackHost::Play(Tapping(loopDelay, initialDelay));
+  AnimationService::Stop(tapLoop_);
+  tapLoop_ = AnimationService::Play(Tapping(loopDelay, initialDelay));
 }
 
 void UiTutorialHand::StopLoopTap() {
-  FeedbackHost::Stop(tapLoop_);
+  AnimationService::Stop(tapLoop_);
   IsLoopingTap = false;
 }
 
@@ -135,9 +135,9 @@ engine::Routine UiTutorialHand::Tapping(float loopDelay, float initialDelay) {
 }
 
 void UiTutorialHand::Swipe(float direction, float distance, float inTime, Callback onEnd) {
-  FeedbackHost::Stop(swipe_);
-  FeedbackHost::Stop(move_);
-  swipe_ = FeedbackHost::Play(Swiping(direction, distance, inTime, std::move(onEnd)));
+  AnimationService::Stop(swipe_);
+  AnimationService::Stop(move_);
+  swipe_ = AnimationService::Play(Swiping(direction, distance, inTime, std::move(onEnd)));
 }
 
 void UiTutorialHand::SwipeLeft(float distance, float inTime, Callback onEnd) { Swipe(-1.f, distance, inTime, std::move(onEnd)); }
@@ -163,9 +163,9 @@ void UiTutorialHand::Teleport(engine::Vector2 point) {
 
 void UiTutorialHand::MoveTo(engine::Vector2 point, float inTime, Callback onEnd) {
   ShowWhenHidden();
-  FeedbackHost::Stop(move_);
+  AnimationService::Stop(move_);
   Anchor();
-  move_ = FeedbackHost::Play(Moving(point, inTime, std::move(onEnd)));
+  move_ = AnimationService::Play(Moving(point, inTime, std::move(onEnd)));
 }
 
 void UiTutorialHand::MoveFromTo(engine::Vector2 from, engine::Vector2 to, float inTime, Callback onEnd) {
@@ -187,13 +187,13 @@ engine::Routine UiTutorialHand::Moving(engine::Vector2 to, float inTime, Callbac
 }
 
 void UiTutorialHand::Follow(engine::RectTransform& follow, float speed) {
-  FeedbackHost::Stop(move_);
-  move_ = FeedbackHost::Play(Following(&follow, speed));
+  AnimationService::Stop(move_);
+  move_ = AnimationService::Play(Following(&follow, speed));
 }
 
 void UiTutorialHand::StopFollow() {
   if (!IsFollowing) return;
-  FeedbackHost::Stop(move_);
+  AnimationService::Stop(move_);
   IsFollowing = false;
 }
 

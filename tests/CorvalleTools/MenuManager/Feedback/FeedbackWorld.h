@@ -5,7 +5,11 @@
 #include "CorvalleTools/MenuManager/Feedback/UiFeedback.h"
 #include "CorvalleTools/MenuManager/Feedback/UiFeedbackObject.h"
 #include "CorvalleTools/MenuManager/Feedback/UiTutorialHand.h"
+#include "CorvalleTools/MenuManager/UiAnimation/AnimationService.h"
+#include "CorvalleTools/MenuManager/MenuManager.h"
+#include "CorvalleTools/MenuManager/ScreenSpaceCamera.h"
 #include "CorvalleTools/MenuManager/Utils/UiPool.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Canvas.h"
@@ -25,9 +29,12 @@ struct FeedbackWorld {
   UiFeedbackData* popUpData = nullptr;
   UiCollectData* collectData = nullptr;
   UiFeedback* overlay = nullptr;
+  engine::GameObject* overlayTemplate = nullptr;
+  engine::GameObject* managerObject = nullptr;
+  MenuManager* manager = nullptr;
   int added = 0, removed = 0;
 
-  FeedbackWorld() {
+  explicit FeedbackWorld(bool withManager = false) {
     // Templates stay under an inactive parent: copies come out active.
     templates = engine::GameObject::Create("Templates");
     templates->SetActive(false);
@@ -50,25 +57,46 @@ struct FeedbackWorld {
     collectData = engine::Asset::Create<UiCollectData>("MetalCollect");
     collectData->_template = iconTemplate;
 
-    engine::GameObject* go = engine::CreateUiObject("UiFeedback");
-    go->SetActive(false);
+    engine::GameObject* go = engine::CreateUiObject("UiFeedback", templates->transform());
     go->AddComponent<engine::Canvas>();
     go->AddComponent<UiPool>();
-    overlay = go->AddComponent<UiFeedback>();
-    overlay->_pointPlaceholder = static_cast<engine::RectTransform*>(engine::CreateUiObject("Point", go->transform())->transform());
-    overlay->_handTargetRect = static_cast<engine::RectTransform*>(engine::CreateUiObject("HandTarget", go->transform())->transform());
-    overlay->_defaultTextFeedback = popUpData;
-    overlay->_defautCollectData = collectData;
-    overlay->_tutorialHandTemplate = handTemplate;
+    auto* proto = go->AddComponent<UiFeedback>();
+    proto->_pointPlaceholder = static_cast<engine::RectTransform*>(engine::CreateUiObject("Point", go->transform())->transform());
+    proto->_handTargetRect = static_cast<engine::RectTransform*>(engine::CreateUiObject("HandTarget", go->transform())->transform());
+    proto->_defaultTextFeedback = popUpData;
+    proto->_defautCollectData = collectData;
+    proto->_tutorialHandTemplate = handTemplate;
+    overlayTemplate = go;
+
+    if (withManager) {
+      engine::GameObject* camera = engine::GameObject::Create("ScreenSpaceCamera", templates->transform());
+      camera->AddComponent<engine::Camera>();
+      camera->AddComponent<ScreenSpaceCamera>();
+      managerObject = engine::GameObject::Create("MenuManager");
+      managerObject->SetActive(false);
+      manager = managerObject->AddComponent<MenuManager>();
+      manager->UseScreenSpaceCamera = true;
+      manager->_screenSpaceCameraPrefab = camera;
+      manager->_uiFeedbackPrefab = go;
+      managerObject->SetActive(true);
+      overlay = UiFeedback::Instance();
+    } else {
+      overlay = engine::Instantiate(*go)->GetComponent<UiFeedback>();
+    }
     overlay->FeedbackAdded.Subscribe([this] { ++added; });
     overlay->FeedbackRemoved.Subscribe([this] { ++removed; });
-    go->SetActive(true);
     Step(0.f);
   }
 
+  bool UiCameraOn() const {
+    ScreenSpaceCamera* c = ScreenSpaceCamera::Instance();
+    return c && c->GetCamera() && c->GetCamera()->enabled();
+  }
+
+  static constexpr float kDt = 1.f / 32.f;  // exact in binary: timers land on their ends
   int Live() const { return added - removed; }
 
-  void Step(float seconds, float dt = 0.025f) {
+  void Step(float seconds, float dt = kDt) {
     if (seconds <= 0.f) {
       eng.Step(dt);
       return;
