@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "app/autoplay/Bot.h"
 #include "core/BeforeFirstScene.h"
 #include "engine/core/Debug.h"
 #include "engine/input/ScriptedInput.h"
@@ -19,6 +20,7 @@
 #include "engine/reflect/DataError.h"
 #include "engine/render/gl/DesktopWindow.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/WallClock.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Application.h"
 #include "engine/services/audio/SdlMixer.h"
@@ -66,6 +68,9 @@ int main(int argc, char** argv) {
   std::optional<double> seconds;
   std::string dataDir, assetsDir, inputFile;
   std::optional<int> seed;
+  bool autoplay = false;
+  bool deterministic = false;
+  int levels = 0;
   cli.add_flag("--headless", headless, "Run without a window, on the simulated clock");
   cli.add_flag("--window", window, "Open the window or fail (exit code 2) instead of running headless");
   cli.add_option("--screenshot", screenshot, "After the last frame, write the next one to this PNG file");
@@ -75,6 +80,13 @@ int main(int argc, char** argv) {
   cli.add_option("--assets", assetsDir, "Folder of the game's data files");
   cli.add_option("--seed", seed, "Seed of the random generator");
   cli.add_option("--input", inputFile, "JSON timeline of touches to play instead of live input");
+  cli.add_flag("--autoplay", autoplay, "Play by itself through touches: start screen, quests, fights, shops, portal")
+      ->excludes("--input");
+  cli.add_option("--levels", levels, "With --autoplay: stop at the start of play once this many levels have ended")
+      ->check(CLI::NonNegativeNumber)
+      ->needs("--autoplay");
+  cli.add_flag("--deterministic", deterministic,
+               "Dates in saves and records from the simulated clock (from 2026-01-01 12:00 UTC), so runs repeat exactly");
   CLI11_PARSE(cli, argc, argv);
   if (headless && window) {
     std::fprintf(stderr, "error: --headless and --window exclude each other\n");
@@ -99,6 +111,7 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (deterministic) engine::WallClock::SetDeterministic(engine::WallClock::DefaultStart());
   if (!dataDir.empty()) setenv("GRAVELMARCH_DATA_DIR", dataDir.c_str(), 1);
   engine::EngineConfig config;
   config.assetsRoot = assetsDir;
@@ -161,12 +174,20 @@ int main(int argc, char** argv) {
 
   // Touches from the file replace the window's: frames are counted at the headless rate.
   if (timeline) timeline->QueueOn(engine::ScriptedInput::Get(), kDt);
+  std::optional<Autoplay::Bot> bot;
+  if (autoplay) bot.emplace(levels);
   long long frameLimit = frames ? *frames : -1;
   if (seconds) frameLimit = *FramesOf(*seconds);
   if (frameLimit < 0 && !desktop) frameLimit = 600;  // a window runs until it is closed
   try {
     if (!desktop) {
-      for (long long i = 0; i < frameLimit && !eng.quitRequested() && !fatal; ++i) eng.Step(kDt);
+      for (long long i = 0; i < frameLimit && !eng.quitRequested() && !fatal; ++i) {
+        if (bot) {
+          bot->BeforeStep();
+          if (bot->Finished()) break;
+        }
+        eng.Step(kDt);
+      }
     } else {
       // Real time, capped so a stall (a dragged window, a breakpoint) never makes a huge step.
       constexpr double kMaxDt = 0.1;
@@ -174,6 +195,7 @@ int main(int argc, char** argv) {
       desktop->TakeFrameTime();
       auto frame = [&] {
         desktop->PumpEvents();
+        if (bot) bot->BeforeStep();
         const double dt = std::min(desktop->TakeFrameTime(), kMaxDt);
         elapsed += dt;
         eng.Step(dt);
@@ -182,6 +204,7 @@ int main(int argc, char** argv) {
       for (long long i = 0; !eng.quitRequested() && !desktop->closed() && !fatal; ++i) {
         if (frames && i >= *frames) break;
         if (seconds && elapsed >= *seconds) break;
+        if (bot && bot->Finished()) break;
         frame();
       }
       if (!screenshot.empty() && !fatal) {

@@ -2,7 +2,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -13,6 +17,9 @@
 #include "CorvalleTools/MenuManager/ScreenSpaceCamera.h"
 #include "CorvalleTools/MenuManager/Transitions/Fade.h"
 #include "CorvalleTools/MenuManager/Utils/UiPool.h"
+#include "CorvalleTools/MenuManager/UiAnimation/AnimationService.h"
+#include "CorvalleTools/MenuManager/UiAnimation/GraphicModules.h"
+#include "CorvalleTools/MenuManager/UiAnimation/TransformModules.h"
 #include "engine/assets/Asset.h"
 #include "engine/runtime/RoutineScheduler.h"
 #include "engine/input/ScriptedInput.h"
@@ -339,3 +346,67 @@ void BM_CollectBurst500FromPrewarmedPool(benchmark::State& state) {
 BENCHMARK(BM_CollectBurst500FromPrewarmedPool)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace collectbench
+// Counts every allocation of the benchmark program, so a benchmark can show that its
+// frames allocate nothing once warm.
+namespace allocation_count {
+std::atomic<std::uint64_t> news{0};
+}  // namespace allocation_count
+
+// The replacements pair malloc with free; GCC flags the pairing when it sees both inlined.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+void* operator new(std::size_t size) {
+  allocation_count::news.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return ::operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
+namespace uianimbench {
+
+// 300 image rects under one canvas, each looping a bounce, a graphic fade and a spin over
+// 0.5 s passes with no delay. A frame is one engine step: the passes, then the UI pass.
+void BM_UiAnimations300RectsLoopingThreeModules(benchmark::State& state) {
+  using namespace CorvalleTools::Menus;
+  engine::Engine eng;
+  engine::Canvas* canvas = MakeCanvas();
+  auto* setting = engine::Asset::Create<AnimationSettings>();
+  setting->_duration = 0.5f;
+  setting->_playBackType = AnimationSettings::AnimationPlayBackType::Loop;
+  setting->AddModule(engine::Asset::Create<AnimationBounceModule>());
+  auto* fade = engine::Asset::Create<AnimationFadeModule>();
+  fade->_type = AnimationFadeModule::FadeTarget::Graphic;
+  fade->_from = 0.2f;
+  setting->AddModule(fade);
+  setting->AddModule(engine::Asset::Create<AnimationSpinModule>());
+  for (int i = 0; i < 300; ++i) {
+    RectTransform* rt = Ui("Animated", canvas->transform());
+    rt->SetSizeDelta({40.f, 40.f});
+    rt->SetAnchoredPosition({50.f * (i % 20) - 500.f, 60.f * (i / 20) - 450.f});
+    rt->gameObject()->AddComponent<engine::Image>();
+    AnimationService::Play(rt, setting);
+  }
+  // Warm-up: several passes, so every buffer has reached its size.
+  for (int f = 0; f < 120; ++f) eng.Step(1.0 / 60.0);
+  const std::uint64_t before = allocation_count::news.load();
+  std::uint64_t frames = 0;
+  for (auto _ : state) {
+    eng.Step(1.0 / 60.0);
+    ++frames;
+  }
+  const std::uint64_t allocations = allocation_count::news.load() - before;
+  state.counters["animated"] = static_cast<double>(AnimationService::RegisteredCount());
+  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+}
+BENCHMARK(BM_UiAnimations300RectsLoopingThreeModules)->Unit(benchmark::kMicrosecond);
+
+}  // namespace uianimbench

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/Debug.h"
+#include "engine/runtime/WallClock.h"
 
 namespace CorvalleFramework {
 
@@ -44,7 +45,7 @@ DateTime SerializedDate::Get() const {
   DateTime out;
   if (TryParse(sDate, out)) return out;
   engine::Debug::LogError("cant parse " + sDate);
-  return std::chrono::system_clock::now();
+  return engine::WallClock::Now();
 }
 
 }  // namespace CorvalleFramework

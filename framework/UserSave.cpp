@@ -1,6 +1,7 @@
 #include "framework/UserSave.h"
 
 #include "engine/core/Debug.h"
+#include "engine/runtime/WallClock.h"
 
 namespace CorvalleFramework {
 
@@ -22,7 +23,7 @@ GM_REGISTER(UserSave, "CorvalleFramework.UserSave") {
 
 void UserSave::ResetData() {
   SessionCount = 0;
-  LastTimePlayed.Set(std::chrono::system_clock::now());
+  LastTimePlayed.Set(engine::WallClock::Now());
   GameOptions.Reset();
 }
 

@@ -1,6 +1,7 @@
 #include "framework/UserTracker.h"
 
 #include "engine/runtime/Time.h"
+#include "engine/runtime/WallClock.h"
 #include "framework/SaveMaster.h"
 
 namespace CorvalleFramework {
@@ -25,7 +26,7 @@ bool UserTracker::AutoSaveWhenAppLoseFocus() {
 
 void UserTracker::Awake() {
   Singleton<UserTracker>::Awake();
-  sessionStartDate_ = lastActiveDate_ = lastInactiveDate_ = std::chrono::system_clock::now();
+  sessionStartDate_ = lastActiveDate_ = lastInactiveDate_ = engine::WallClock::Now();
   sessionStart_ = lastActive_ = lastInactive_ = Now();
 }
 
@@ -36,10 +37,10 @@ double UserTracker::ActivityDuration() const { return isUserActive_ ? Now() - la
 void UserTracker::SetActive(bool active) {
   isUserActive_ = active;
   if (active) {
-    lastActiveDate_ = std::chrono::system_clock::now();
+    lastActiveDate_ = engine::WallClock::Now();
     lastActive_ = Now();
   } else {
-    lastInactiveDate_ = std::chrono::system_clock::now();
+    lastInactiveDate_ = engine::WallClock::Now();
     lastInactive_ = Now();
   }
   OnUserActivityChange.Raise(active);
@@ -60,7 +61,7 @@ void UserTracker::OnApplicationQuit() {
 
 void UserTracker::Save() {
   if (UserSave* u = SaveMaster::UserSave()) {
-    u->LastTimePlayed.Set(std::chrono::system_clock::now());
+    u->LastTimePlayed.Set(engine::WallClock::Now());
     u->Save();
   }
 }

@@ -18,6 +18,7 @@ GM_REGISTER(MenuCurrencyInfo, "Gravelmarch.Menus.MenuCurrencyInfo") {
   t.Field("_compressAtTenK", &MenuCurrencyInfo::_compressAtTenK);
   t.Field("_endCollect", &MenuCurrencyInfo::_endCollect);
   t.Field("_collectData", &MenuCurrencyInfo::_collectData);
+  t.Field("_bounceAnimation", &MenuCurrencyInfo::_bounceAnimation);
 }
 
 namespace {
@@ -55,6 +56,7 @@ void MenuCurrencyInfo::CountTo(float value) {
 void MenuCurrencyInfo::Refresh(float value) {
   if (StoreWhenHidden(value)) return;
   CountTo(value);
+  if (CorvalleTools::Menus::AnimationPlayer* bounce = _bounceAnimation.get()) bounce->Play();
 }
 
 void MenuCurrencyInfo::RefreshPlayingCollect(float value, engine::Vector3 fromWorldPosition) {
@@ -94,7 +96,11 @@ void MenuCurrencyInfo::PlayCollect(float value, const engine::Vector3* fromWorld
   else UiFeedback::Instance()->Collect.PlayFromWorld(gain, *fromWorldPosition, *end, std::move(options));
 }
 
-void MenuCurrencyInfo::OnFlightLanded() { ++flightsLanded_; }
+// The counter bounces at each arrival.
+void MenuCurrencyInfo::OnFlightLanded() {
+  ++flightsLanded_;
+  if (CorvalleTools::Menus::AnimationPlayer* bounce = _bounceAnimation.get()) bounce->Play();
+}
 
 engine::Routine MenuCurrencyInfo::Counting(float target) {
   const float from = value_;

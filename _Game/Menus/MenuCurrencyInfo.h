@@ -1,6 +1,7 @@
 #pragma once
 #include "CorvalleTools/MenuManager/Feedback/UiCollectData.h"
 #include "CorvalleTools/MenuManager/Menu.h"
+#include "CorvalleTools/MenuManager/UiAnimation/AnimationComponents.h"
 #include "engine/runtime/Routine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -18,6 +19,8 @@ class MenuCurrencyInfo : public CorvalleTools::Menus::Menu, public CorvalleFrame
   bool _compressAtTenK = true;
   engine::Ref<CorvalleTools::Menus::UiCollectData> _collectData;
   engine::Ref<engine::RectTransform> _endCollect;
+  // Played on each refresh and each arrival of a collect flight.
+  engine::Ref<CorvalleTools::Menus::AnimationPlayer> _bounceAnimation;
 
   static inline engine::Ref<MenuCurrencyInfo> m_instance;
   static MenuCurrencyInfo* Instance();

@@ -19,6 +19,7 @@ GM_REGISTER(MenuQuests, "Gravelmarch.Menus.MenuQuests") {
   t.Field("_questCountIcon", &MenuQuests::_questCountIcon);
   t.Field("_questNoCountIcon", &MenuQuests::_questNoCountIcon);
   t.Field("_questCountText", &MenuQuests::_questCountText);
+  t.Field("_completeAnimation", &MenuQuests::_completeAnimation);
 }
 
 namespace {
@@ -102,10 +103,10 @@ engine::Routine MenuQuests::CountingUp(int target, int total) {
 
 void MenuQuests::OnQuestCompleted(const QuestLog::QuestAdvancement&) { StartRoutine(Completing()); }
 
-// The completion animation comes with the UI animation players; the hold stays.
 engine::Routine MenuQuests::Completing() {
   isCompleting_ = true;
   co_await engine::WaitForSeconds(REFRESH_DURATION);
+  PlayCompleteAnimation();
   co_await engine::WaitForSeconds(COMPLETE_DURATION);
   isCompleting_ = false;
 }
@@ -115,6 +116,11 @@ void MenuQuests::OnQuestInitialized(const QuestLog::QuestAdvancement&) { StartRo
 engine::Routine MenuQuests::NewQuest() {
   while (isCompleting_) co_await engine::NextFrame();
   RefreshAtOnce();
+  PlayCompleteAnimation();
+}
+
+void MenuQuests::PlayCompleteAnimation() {
+  if (CorvalleTools::Menus::AnimationPlayer* player = _completeAnimation.get()) player->Play();
 }
 
 void MenuQuests::OnAllQuestsFinished() { Hide(); }

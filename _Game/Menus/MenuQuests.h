@@ -2,6 +2,7 @@
 #include <string>
 
 #include "CorvalleTools/MenuManager/Menu.h"
+#include "CorvalleTools/MenuManager/UiAnimation/AnimationComponents.h"
 #include "_Game/Quests/QuestLog.h"
 #include "engine/runtime/Routine.h"
 #include "engine/ui/Image.h"
@@ -21,6 +22,7 @@ class MenuQuests : public CorvalleTools::Menus::Menu {
   engine::Ref<engine::Image> _questCountIcon;
   engine::Ref<engine::Image> _questNoCountIcon;
   engine::Ref<engine::Text> _questCountText;
+  engine::Ref<CorvalleTools::Menus::AnimationPlayer> _completeAnimation;
 
   static inline engine::Ref<MenuQuests> m_instance;
   static MenuQuests* Instance();
@@ -46,6 +48,7 @@ class MenuQuests : public CorvalleTools::Menus::Menu {
   engine::Routine CountingUp(int target, int total);
   engine::Routine Completing();
   engine::Routine NewQuest();
+  void PlayCompleteAnimation();
 
   engine::Ref<QuestLog> questLog_;
   engine::RoutineHandle refresher_;

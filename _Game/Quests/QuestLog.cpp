@@ -89,7 +89,18 @@ void QuestLog::SubscribeLevelEvents() {
   // state into the next level's save.
   LevelController* level = LevelController::Instance();
   if (Portal* portal = level ? level->Portal.get() : nullptr)
-    _levelSubscriptions.Add(*portal, portal->Entered, [this] { StopListening(); });
+    _levelSubscriptions.Add(*portal, portal->Entered, [this, portal] { OnPortalEntered(*portal); });
+}
+
+void QuestLog::OnPortalEntered(const Portal& portal) {
+  // The portal raises its Interacted only after Entered: a quest waiting on the portal counts
+  // the entry here, before the log stops listening.
+  if (CurrentQuest && CurrentQuest->Type == Types::InteractiveObject) {
+    auto it = _interactiveObjects.find(CurrentQuest->ObjectName);
+    const QuestInteractiveObject* object = it != _interactiveObjects.end() ? it->second.get() : nullptr;
+    if (object && object->gameObject() == portal.gameObject()) CheckQuestCompletion(true);
+  }
+  StopListening();
 }
 
 // ---- registration -----------------------------------------------------------------------

@@ -22,6 +22,7 @@ class CombatManager;
 class QuestLocation;
 class QuestEnemyTarget;
 class QuestInteractiveObject;
+class Portal;
 
 // The level's quest chain: keeps the current quest and its advancement, listens only to
 // what that quest counts, reports quests as analytics progressions and keeps its state in
@@ -103,6 +104,7 @@ class QuestLog : public engine::Behaviour {
   void OnRobotBought();
   void OnRobotUpgraded();
   void OnCombatEnded();
+  void OnPortalEntered(const Portal& portal);
 
   Gravelmarch::Currency* currency();
   Gravelmarch::Inventory* inventory();

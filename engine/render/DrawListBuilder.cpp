@@ -68,6 +68,21 @@ void DrawListBuilder::Build(Engine& engine, DrawList& out) {
   AddCanvases(out);
 }
 
+void DrawListBuilder::BuildCamera(Engine& engine, Camera& camera, int width, int height, DrawList& out) {
+  out.Clear();
+  out.width = width;
+  out.height = height;
+  out.lightDirection = glm::normalize(Vector3(0.35f, -1.f, 0.55f));
+  Collect(engine);
+  camera.SetAspect(static_cast<float>(width) / static_cast<float>(std::max(1, height)));
+  AddCamera(camera, out);
+  camera.ResetAspect();
+  CameraPass& pass = out.passes.back();
+  pass.viewport = Rect(0.f, 0.f, 1.f, 1.f);
+  // The picture is this camera's alone: it starts from its background, never from the screen.
+  if (pass.clear != CameraClearFlags::Skybox) pass.clear = CameraClearFlags::SolidColor;
+}
+
 void DrawListBuilder::Collect(Engine& engine) {
   meshes_.clear();
   lines_.clear();

@@ -32,6 +32,8 @@ struct UiDrawOrder;
 class DrawListBuilder {
  public:
   void Build(Engine& engine, DrawList& out);
+  // One camera alone, full frame, as seen on a target of `width` x `height` pixels (no UI).
+  void BuildCamera(Engine& engine, Camera& camera, int width, int height, DrawList& out);
 
   // How a material draws: its "_Color" (white when it has none) times its "_Alpha", its
   // "_Glossiness", whether it is lit and whether it blends.

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/Debug.h"
+#include "engine/runtime/WallClock.h"
 #include "engine/services/ResetAtTeardown.h"
 #include "framework/Haptics.h"
 #include "framework/SaveMaster.h"
@@ -29,7 +30,7 @@ void AppStartHandler::Execute() {
   if (UserSave* save = SaveMaster::UserSave()) {
     // A damaged or ancient save at the maximum stays there rather than wrapping.
     if (save->SessionCount < std::numeric_limits<int>::max()) save->SessionCount += 1;
-    save->LastTimePlayed.Set(std::chrono::system_clock::now());
+    save->LastTimePlayed.Set(engine::WallClock::Now());
     save->Save();
     Haptics::SetUseHaptics(save->GameOptions.HapticsEnabled);
   } else {

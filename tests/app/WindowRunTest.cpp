@@ -63,18 +63,19 @@ TEST_F(WindowRunTest, BootsToTheFirstLevelAndTheScreenshotShowsIt) {
   EXPECT_EQ(shot.width(), 540);
   EXPECT_EQ(shot.height(), 960);
 
-  // Where the boot scene's main camera sees the level's ground.
+  // Where the level's rig camera films the player standing at the start, from above-behind.
   Engine eng;
   Screen::SetResolution(1080, 1920);
   auto* go = GameObject::Create("Main Camera");
-  go->transform()->SetPosition({1, 18, -20});
-  go->transform()->SetEulerAngles({50, 0, 0});
+  const Vector3 player{-3, 0, -8};
+  go->transform()->SetPosition(player + Vector3{0, 9, -13});
+  go->transform()->SetRotation(Quat::LookRotation(player + Vector3{0, 1.5f, 0} - go->transform()->position()));
   auto* camera = go->AddComponent<Camera>();
   auto pixel = [&](Vector3 world) {
     const Vector3 s = camera->WorldToScreenPoint(world);
     return shot.GetPixel(static_cast<int>(s.x / 2), static_cast<int>(s.y / 2));
   };
-  const Color ground = pixel({8, 0, -12});
+  const Color ground = pixel({0, 0, -4});
   EXPECT_NEAR(ground.g, 0.55f, 0.15f) << ground.r << "," << ground.g << "," << ground.b;
   EXPECT_GT(ground.g, ground.b + 0.05f);
   // The player's squad stands in formation around the squad's place, in the allies' blue.

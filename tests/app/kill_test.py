@@ -3,7 +3,10 @@
 checks after every kill that each save left behind parses and never goes back in time, and that no
 save ever had to be set aside as corrupt.
 
-Usage: kill_test.py GAME ASSETS DATA_DIR [--kills N] [--seed S] [-- extra game args]
+Usage: kill_test.py GAME ASSETS DATA_DIR [--kills N] [--seed S] [--wait SECONDS] [-- extra game args]
+
+With `-- --autoplay` the runs play on from where the last one was killed (fights, purchases,
+level ends), so the kills land while saves are written; --wait is the longest wait before a kill.
 """
 import argparse
 import json
@@ -62,6 +65,7 @@ def main():
     parser.add_argument("data_dir")
     parser.add_argument("--kills", type=int, default=200)
     parser.add_argument("--seed", type=int, default=7)
+    parser.add_argument("--wait", type=float, default=0.08)
     argv = sys.argv[1:]
     extra = argv[argv.index("--") + 1:] if "--" in argv else []
     args = parser.parse_args(argv[:argv.index("--")] if "--" in argv else argv)
@@ -77,7 +81,7 @@ def main():
         cmd = [args.game, "--headless", "--seconds", str(seconds), "--data-dir", args.data_dir,
                "--assets", args.assets, "--seed", str(rng.randrange(1 << 30))] + extra
         proc = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        time.sleep(rng.uniform(0.0, 0.08))
+        time.sleep(rng.uniform(0.0, args.wait))
         if proc.poll() is None:
             proc.send_signal(signal.SIGKILL)
             kills += 1
@@ -98,8 +102,10 @@ def main():
     leftovers = [n for n in os.listdir(args.data_dir) if n.endswith(".tmp")]
     if leftovers:
         raise AssertionError(f"temporary files left after a clean start: {leftovers}")
+    player = final.get("PlayerData.save", {})
     print(f"{kills} kills in {runs} runs over {time.monotonic() - started:.1f} s; saves: {sorted(final)}; "
-          f"sessions: {final.get('UserData.save', {}).get('SessionCount')}")
+          f"sessions: {final.get('UserData.save', {}).get('SessionCount')}; level {player.get('LevelToLoad')}, "
+          f"quest {player.get('QuestLog', {}).get('Index')}, metal {player.get('Currency', {}).get('Metal')}")
 
 
 if __name__ == "__main__":

@@ -1,11 +1,15 @@
 #include "CorvalleTools/MenuManager/Buttons/MenuButton.h"
 
+#include "CorvalleTools/MenuManager/UiAnimation/AnimationService.h"
 #include "engine/object/GameObject.h"
 #include "framework/Haptics.h"
 
 namespace CorvalleTools::Menus {
 
 GM_REGISTER(MenuButton, "CorvalleTools.Menus.MenuButton") {
+  t.Field("_enableAnimation", &MenuButton::_enableAnimation);
+  t.Field("_activeAnimation", &MenuButton::_activeAnimation);
+  t.Field("_clickAnimation", &MenuButton::_clickAnimation);
   t.Field("_clickHaptic", &MenuButton::_clickHaptic);
   t.Field("_particleSystem", &MenuButton::_particleSystem);
 }
@@ -28,11 +32,31 @@ void MenuButton::Awake() {
   if (engine::Button* b = button()) clickToken_ = b->onClick().Subscribe([this] { OnClick(); });
 }
 
+engine::RectTransform* MenuButton::Rect() {
+  if (!rect_) rect_ = dynamic_cast<engine::RectTransform*>(transform());
+  return rect_.get();
+}
+
+void MenuButton::OnEnable() {
+  AnimationSettings* active = _activeAnimation.get();
+  AnimationSettings* enable = _enableAnimation.get();
+  if (active && enable) {
+    engine::Ref<MenuButton> self(this);
+    AnimationService::Play(Rect(), enable, [self] {
+      if (MenuButton* b = self.get(); b && b->isActiveAndEnabled())
+        AnimationService::Play(b->Rect(), b->_activeAnimation.get());
+    });
+  } else if (active || enable) {
+    AnimationService::Play(Rect(), active ? active : enable);
+  }
+}
+
 void MenuButton::OnDestroy() {
   if (engine::Button* b = button()) b->onClick().Unsubscribe(clickToken_);
 }
 
 void MenuButton::OnClick() {
+  if (AnimationSettings* click = _clickAnimation.get()) AnimationService::Play(Rect(), click);
   if (_clickHaptic != -1) CorvalleFramework::Haptics::PlayHaptic(static_cast<engine::HapticPreset>(_clickHaptic));
   if (engine::ParticleSystem* p = _particleSystem.get()) p->Play();
   Clicked.Raise();

@@ -31,6 +31,7 @@ void RewardedVideoButton::SetFreeRvMode(bool value) {
 }
 
 void RewardedVideoButton::OnEnable() {
+  MenuButton::OnEnable();
   Clicked.Unsubscribe(clickedToken_);
   clickedToken_ = Clicked.Subscribe([this] { Watch(); });
   if (_simulateFreeRvMode) SetFreeRvMode(true);

@@ -236,7 +236,73 @@ void GlRenderBackend::RenderFrame(const DrawList& list) {
   int w = 0, h = 0;
   window_.DrawableSize(w, h);
   if (w <= 0 || h <= 0) return;  // minimised: nothing to draw into
+  Draw(list, w, h);
+  if (captureRequested_) {
+    captureRequested_ = false;
+    captureWidth_ = w;
+    captureHeight_ = h;
+    capture_.assign(static_cast<std::size_t>(w) * h * 4, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, capture_.data());
+  }
+  ReportGlError("drawing a frame");
+  window_.Swap();
+}
 
+void GlRenderBackend::ReportGlError(const char* during) {
+  if (const GLenum e = glGetError(); e != GL_NO_ERROR) {
+    static bool told = false;  // once: a driver fault every frame would flood the log
+    if (!told) Debug::LogError("OpenGL error " + std::to_string(e) + " while " + during);
+    told = true;
+  }
+}
+
+bool GlRenderBackend::RenderOffscreen(const DrawList& list, int w, int h, Texture2D& out, std::string& error) {
+  GLint maxSize = 0;
+  glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxSize);
+  if (w <= 0 || h <= 0 || w > maxSize || h > maxSize) {
+    error = "an off-screen target of " + std::to_string(w) + " x " + std::to_string(h) +
+            " is outside what the driver allows (" + std::to_string(maxSize) + ")";
+    return false;
+  }
+  GLuint fbo = 0, targets[2] = {0, 0};
+  glGenFramebuffers(1, &fbo);
+  glGenRenderbuffers(2, targets);
+  glBindRenderbuffer(GL_RENDERBUFFER, targets[0]);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+  glBindRenderbuffer(GL_RENDERBUFFER, targets[1]);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+  glBindRenderbuffer(GL_RENDERBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, targets[0]);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, targets[1]);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  std::vector<unsigned char> rgb;
+  if (complete) {
+    Draw(list, w, h);
+    rgb.assign(static_cast<std::size_t>(w) * h * 3, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDeleteRenderbuffers(2, targets);
+  glDeleteFramebuffers(1, &fbo);
+  ReportGlError("drawing off screen");
+  if (!complete) {
+    error = "the off-screen target could not be made";
+    return false;
+  }
+  out.Resize(w, h);
+  std::vector<Color> pixels;
+  pixels.reserve(static_cast<std::size_t>(w) * h);
+  for (std::size_t i = 0; i + 2 < rgb.size(); i += 3) pixels.push_back(Color32(rgb[i], rgb[i + 1], rgb[i + 2], 255));
+  out.SetPixels(std::move(pixels));
+  return true;
+}
+
+void GlRenderBackend::Draw(const DrawList& list, int w, int h) {
   glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
   const std::size_t bytes = list.vertices.size() * sizeof(DrawVertex);
   if (bytes > streamCapacity_) {
@@ -344,22 +410,6 @@ void GlRenderBackend::RenderFrame(const DrawList& list) {
   glDisable(GL_STENCIL_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDisable(GL_SCISSOR_TEST);
-
-  if (captureRequested_) {
-    captureRequested_ = false;
-    captureWidth_ = w;
-    captureHeight_ = h;
-    capture_.assign(static_cast<std::size_t>(w) * h * 4, 0);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, capture_.data());
-  }
-  if (const GLenum e = glGetError(); e != GL_NO_ERROR) {
-    static bool told = false;  // once: a driver fault every frame would flood the log
-    if (!told) Debug::LogError("OpenGL error " + std::to_string(e) + " while drawing a frame");
-    told = true;
-  }
-  window_.Swap();
 }
 
 bool GlRenderBackend::TakeCapture(Texture2D& out) {

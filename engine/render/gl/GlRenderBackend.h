@@ -28,10 +28,12 @@ class GlRenderBackend : public RenderBackend {
   int width() const override;
   int height() const override;
 
-  // The next frame drawn is also read back into `capture()` before it is shown.
-  void RequestCapture() { captureRequested_ = true; }
-  // The last frame read back (bottom row first); empty until one was.
-  bool TakeCapture(Texture2D& out);
+  // The next frame drawn is also read back before it is shown.
+  void RequestCapture() override { captureRequested_ = true; }
+  // The last frame read back (bottom row first); false until one was.
+  bool TakeCapture(Texture2D& out) override;
+  bool ReadsPixels() const override { return true; }
+  bool RenderOffscreen(const DrawList& list, int width, int height, Texture2D& out, std::string& error) override;
   // A texture file could not be read: the message, once per file.
   std::string assetsRoot;
 
@@ -42,6 +44,9 @@ class GlRenderBackend : public RenderBackend {
     int indexCount = 0;
   };
   bool Init(std::string& error);
+  // The list into the bound framebuffer of `w` x `h` pixels.
+  void Draw(const DrawList& list, int w, int h);
+  static void ReportGlError(const char* during);
   struct Texture {
     unsigned id = 0;
     int width = 1, height = 1;

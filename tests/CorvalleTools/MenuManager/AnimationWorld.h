@@ -30,7 +30,13 @@ class ProbeModule : public AnimationModule {
 
 struct AnimationWorld {
   static constexpr float kDt = 0.125f;  // exact in binary: pass timers land on their ends
-  engine::Engine eng;
+  // Reading the game's data under assets/.
+  static engine::EngineConfig Config() {
+    engine::EngineConfig config;
+    config.assetsRoot = GRAVELMARCH_ASSETS_DIR;
+    return config;
+  }
+  engine::Engine eng{Config()};
   engine::RectTransform* rt = nullptr;
   ProbeModule* probe = nullptr;
 

@@ -397,3 +397,22 @@ TEST(QuestLog, AnInteractiveObjectQuestCompletesOnItsObject) {
   object->Interact();
   EXPECT_EQ(w.log->Index(), 1);
 }
+
+// Entering the portal raises Entered, which stops the log, and only then Interacted: a quest
+// waiting on the portal still completes, with its completion reported.
+TEST(QuestLog, AQuestOnThePortalCompletesWhenThePlayerEntersIt) {
+  QuestLevel w;
+  w.level.SpawnPlayer({Robots::G01});
+  auto* portal = engine::GameObject::Create("Portal")->AddComponent<Portal>();
+  portal->gameObject()->AddComponent<QuestInteractiveObject>()->Name = "Portal";
+  w.level.level->Portal = portal;
+  Quest* quest = MakeQuest(Types::InteractiveObject, 0);
+  quest->ObjectName = "Portal";
+  w.Chain({quest});
+  w.eng.Step(0.01);
+  w.log->Initialize();
+  portal->Entered.Raise();
+  portal->Interact();
+  EXPECT_TRUE(w.log->AllQuestsAreFinished());
+  EXPECT_EQ(w.publisher->records(), (std::vector<engine::ProgressionRecord>{{1, Kind::Start}, {1, Kind::Complete}}));
+}
