@@ -42,12 +42,12 @@ void AnimationComponent::OnDisable() {
   if (PlayOnEnable()) Stop();
 }
 
-// --- player
-
-engine::RectTransform* AnimationPlayer::Rt() {
+engine::RectTransform* AnimationComponent::OwnRect() {
   if (!_rt) _rt = dynamic_cast<engine::RectTransform*>(transform());
   return _rt.get();
 }
+
+// --- player
 
 void AnimationPlayer::Play() {
   AnimationSettings* setting = AnimationToPlay.get();
@@ -56,8 +56,8 @@ void AnimationPlayer::Play() {
   auto onEnd = [self] {
     if (AnimationPlayer* p = self.get()) p->_endCallBack.Raise();
   };
-  if (OverrideDelay) AnimationService::Play(Rt(), setting, Delay, onEnd);
-  else AnimationService::Play(Rt(), setting, onEnd);
+  if (OverrideDelay) AnimationService::Play(OwnRect(), setting, Delay, onEnd);
+  else AnimationService::Play(OwnRect(), setting, onEnd);
 }
 
 void AnimationPlayer::Play(AnimationSettings* newAnimation) {
@@ -65,14 +65,9 @@ void AnimationPlayer::Play(AnimationSettings* newAnimation) {
   Play();
 }
 
-void AnimationPlayer::Stop() { AnimationService::Stop(Rt()); }
+void AnimationPlayer::Stop() { AnimationService::Stop(OwnRect()); }
 
 // --- sequence player
-
-engine::RectTransform* AnimationSequencePlayer::Rt() {
-  if (!_rt) _rt = dynamic_cast<engine::RectTransform*>(transform());
-  return _rt.get();
-}
 
 void AnimationSequencePlayer::Play() {
   if (AnimationsToPlay.empty()) return;
@@ -80,7 +75,7 @@ void AnimationSequencePlayer::Play() {
   steps.reserve(AnimationsToPlay.size());
   for (auto& s : AnimationsToPlay) steps.push_back(s.get());
   engine::Ref<AnimationSequencePlayer> self(this);
-  AnimationService::Play(Rt(), steps, [self] {
+  AnimationService::Play(OwnRect(), steps, [self] {
     if (AnimationSequencePlayer* p = self.get()) p->_endCallBack.Raise();
   });
 }
@@ -90,7 +85,7 @@ void AnimationSequencePlayer::Play(const std::vector<AnimationSettings*>& newAni
   Play();
 }
 
-void AnimationSequencePlayer::Stop() { AnimationService::Stop(Rt()); }
+void AnimationSequencePlayer::Stop() { AnimationService::Stop(OwnRect()); }
 
 // --- dispatcher
 

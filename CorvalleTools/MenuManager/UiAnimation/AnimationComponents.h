@@ -25,7 +25,12 @@ class AnimationComponent : public engine::Behaviour {
   void OnDisable() override;
 
  protected:
+  // The component's own rect, looked up on first use.
+  engine::RectTransform* OwnRect();
   bool playOnEnable_ = true;
+
+ private:
+  engine::Ref<engine::RectTransform> _rt;
 };
 
 // One setting on the component's own element.
@@ -46,9 +51,6 @@ class AnimationPlayer : public AnimationComponent {
   engine::EventToken AddEndCallBack(std::function<void()> callback) { return _endCallBack.Subscribe(std::move(callback)); }
   void RemoveEndCallBack(engine::EventToken& token) { _endCallBack.Unsubscribe(token); }
 
- private:
-  engine::RectTransform* Rt();
-  engine::Ref<engine::RectTransform> _rt;
 };
 
 // Settings one after another on the component's own element, one end callback after the last.
@@ -65,9 +67,6 @@ class AnimationSequencePlayer : public AnimationComponent {
   engine::EventToken AddEndCallBack(std::function<void()> callback) { return _endCallBack.Subscribe(std::move(callback)); }
   void RemoveEndCallBack(engine::EventToken& token) { _endCallBack.Unsubscribe(token); }
 
- private:
-  engine::RectTransform* Rt();
-  engine::Ref<engine::RectTransform> _rt;
 };
 
 // Target and setting pairs played together.

@@ -64,7 +64,7 @@ class AnimationInstance : public std::enable_shared_from_this<AnimationInstance>
   const AnimationInitialState& InitialState() const { return _initialState; }
   engine::RoutineHandle Routine() const { return routine_; }
   operator engine::RoutineHandle() const { return routine_; }
-  bool IsPlaying() const { return routine_.IsRunning(); }
+  bool IsPlaying() const { return _caster && routine_.IsRunning(); }
   bool Reversed() const { return _reversed; }
 
   // Passes on unscaled time: `delay` > 0 replaces the setting's delay before the first pass.

@@ -64,15 +64,23 @@ namespace {
 
 using Ptr = AnimationLiteral::Ptr;
 
-Ptr Make(float duration, AnimationLiteral::LitteralEventHandler update) {
-  return std::make_unique<AnimationLiteral>(duration, std::move(update));
-}
-
 engine::Vector3 PositionOf(const engine::Transform& t, bool local) { return local ? t.localPosition() : t.position(); }
 
 void Place(engine::Transform& t, engine::Vector3 p, bool local) {
   if (local) t.SetLocalPosition(p);
   else t.SetPosition(p);
+}
+
+engine::Vector3 LerpUnclamped(engine::Vector3 a, engine::Vector3 b, float c) { return a + (b - a) * c; }
+
+// A literal writing `mix(from, to, c)` into the target while it lives, c read off the curve.
+template <class V, class Mix, class Write>
+Ptr Interpolating(engine::Transform& target, V from, V to, float duration, const engine::AnimationCurve& curve, Mix mix,
+                  Write write) {
+  engine::Ref<engine::Transform> t(&target);
+  return std::make_unique<AnimationLiteral>(duration, [t, from, to, curve, mix, write](float ratio) {
+    if (engine::Transform* x = t.get()) write(*x, mix(from, to, Transition::Through(&curve, ratio)));
+  });
 }
 
 }  // namespace
@@ -84,20 +92,18 @@ Ptr AnimationLiteral::Move(engine::Transform& target, engine::Vector3 to, float 
 
 Ptr AnimationLiteral::Move(engine::Transform& target, engine::Vector3 from, engine::Vector3 to, float duration,
                            const engine::AnimationCurve& curve, bool local) {
-  engine::Ref<engine::Transform> t(&target);
-  return Make(duration, [t, from, to, curve, local](float ratio) {
-    if (engine::Transform* x = t.get()) Place(*x, from + (to - from) * Transition::Through(&curve, ratio), local);
-  });
+  return Interpolating(target, from, to, duration, curve, LerpUnclamped,
+                       [local](engine::Transform& x, engine::Vector3 p) { Place(x, p, local); });
 }
 
 Ptr AnimationLiteral::Move(engine::Transform& target, engine::Transform& to, float duration,
                            const engine::AnimationCurve& curve, bool local) {
   engine::Ref<engine::Transform> t(&target), destination(&to);
   const engine::Vector3 from = PositionOf(target, local);
-  return Make(duration, [t, destination, from, curve, local](float ratio) {
+  return std::make_unique<AnimationLiteral>(duration, [t, destination, from, curve, local](float ratio) {
     engine::Transform* x = t.get();
     engine::Transform* d = destination.get();
-    if (x && d) Place(*x, from + (PositionOf(*d, local) - from) * Transition::Through(&curve, ratio), local);
+    if (x && d) Place(*x, LerpUnclamped(from, PositionOf(*d, local), Transition::Through(&curve, ratio)), local);
   });
 }
 
@@ -108,10 +114,8 @@ Ptr AnimationLiteral::Scale(engine::Transform& target, engine::Vector3 to, float
 
 Ptr AnimationLiteral::Scale(engine::Transform& target, engine::Vector3 from, engine::Vector3 to, float duration,
                             const engine::AnimationCurve& curve) {
-  engine::Ref<engine::Transform> t(&target);
-  return Make(duration, [t, from, to, curve](float ratio) {
-    if (engine::Transform* x = t.get()) x->SetLocalScale(from + (to - from) * Transition::Through(&curve, ratio));
-  });
+  return Interpolating(target, from, to, duration, curve, LerpUnclamped,
+                       [](engine::Transform& x, engine::Vector3 s) { x.SetLocalScale(s); });
 }
 
 Ptr AnimationLiteral::Rotate(engine::Transform& target, engine::Vector3 to, float duration,
@@ -121,14 +125,11 @@ Ptr AnimationLiteral::Rotate(engine::Transform& target, engine::Vector3 to, floa
 
 Ptr AnimationLiteral::Rotate(engine::Transform& target, engine::Vector3 from, engine::Vector3 to, float duration,
                              const engine::AnimationCurve& curve, bool local) {
-  engine::Ref<engine::Transform> t(&target);
-  return Make(duration, [t, from, to, curve, local](float ratio) {
-    engine::Transform* x = t.get();
-    if (!x) return;
-    const engine::Vector3 angles = engine::Vec::SlerpUnclamped(from, to, Transition::Through(&curve, ratio));
-    if (local) x->SetLocalEulerAngles(angles);
-    else x->SetEulerAngles(angles);
-  });
+  return Interpolating(target, from, to, duration, curve, engine::Vec::SlerpUnclamped,
+                       [local](engine::Transform& x, engine::Vector3 angles) {
+                         if (local) x.SetLocalEulerAngles(angles);
+                         else x.SetEulerAngles(angles);
+                       });
 }
 
 Ptr AnimationLiteral::Rotate(engine::Transform& target, engine::Quaternion to, float duration,
@@ -138,14 +139,11 @@ Ptr AnimationLiteral::Rotate(engine::Transform& target, engine::Quaternion to, f
 
 Ptr AnimationLiteral::Rotate(engine::Transform& target, engine::Quaternion from, engine::Quaternion to, float duration,
                              const engine::AnimationCurve& curve, bool local) {
-  engine::Ref<engine::Transform> t(&target);
-  return Make(duration, [t, from, to, curve, local](float ratio) {
-    engine::Transform* x = t.get();
-    if (!x) return;
-    const engine::Quaternion q = engine::Quat::SlerpUnclamped(from, to, Transition::Through(&curve, ratio));
-    if (local) x->SetLocalRotation(q);
-    else x->SetRotation(q);
-  });
+  return Interpolating(target, from, to, duration, curve, engine::Quat::SlerpUnclamped,
+                       [local](engine::Transform& x, engine::Quaternion q) {
+                         if (local) x.SetLocalRotation(q);
+                         else x.SetRotation(q);
+                       });
 }
 
 }  // namespace CorvalleTools::Menus

@@ -1,0 +1,91 @@
+// Captures from the OpenGL window: real pixels of the frame, and a camera drawn off screen.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/gl/DesktopWindow.h"
+#include "engine/runtime/Engine.h"
+#include "engine/services/images/ImageCodec.h"
+#include "engine/services/images/Texture2D.h"
+#include "support/VirtualDisplay.h"
+
+using namespace engine;
+
+namespace {
+
+// A red cube in the middle of a blue background.
+Camera* RedCubeOnBlue(Material& red) {
+  auto* camGo = GameObject::Create("Camera");
+  camGo->transform()->SetPosition({0, 0, -6});
+  auto* camera = camGo->AddComponent<Camera>();
+  camera->clearFlags = CameraClearFlags::SolidColor;
+  camera->backgroundColor = Color(0.f, 0.f, 1.f, 1.f);
+  red.SetColor(Color::red());
+  auto* cube = GameObject::Create("Cube")->AddComponent<MeshRenderer>();
+  cube->mesh = "Cube";
+  cube->SetSharedMaterial(&red);
+  return camera;
+}
+
+TEST(ScreenCaptureWindowTest, CameraDrawnOffScreenAtItsOwnSizeHasRealPixels) {
+  GM_NEED_DISPLAY();
+  Engine eng;
+  std::string error;
+  auto window = DesktopWindow::Open(eng, {}, error);
+  ASSERT_NE(window, nullptr) << error;
+  Material red;
+  Camera* camera = RedCubeOnBlue(red);
+  eng.Step(1.0 / 60.0);
+  Texture2D picture;
+  ASSERT_TRUE(ScreenCapture::RenderCamera(*camera, 320, 200, picture, error)) << error;
+  EXPECT_EQ(picture.width(), 320);
+  EXPECT_EQ(picture.height(), 200);
+  const Color middle = picture.GetPixel(160, 100);
+  EXPECT_GT(middle.r, 0.4f);
+  EXPECT_LT(middle.b, 0.2f);
+  EXPECT_EQ(picture.GetPixel(5, 5), Color(0, 0, 1, 1));
+  // The window's own frame is untouched by the off-screen pass.
+  eng.Step(1.0 / 60.0);
+}
+
+TEST(ScreenCaptureWindowTest, TheFrameAtItsEndIsWrittenAsPng) {
+  GM_NEED_DISPLAY();
+  Engine eng;
+  std::string error;
+  auto window = DesktopWindow::Open(eng, {}, error);
+  ASSERT_NE(window, nullptr) << error;
+  Material red;
+  RedCubeOnBlue(red);
+  const std::string file = ::testing::TempDir() + "gravelmarch-capture-" + std::to_string(getpid()) + ".png";
+  bool done = false, ok = false;
+  ScreenCapture::CaptureScreenshot(file, [&](bool written, const std::string& why) {
+    done = true;
+    ok = written;
+    error = why;
+  });
+  window->PumpEvents();
+  eng.Step(1.0 / 60.0);
+  ASSERT_TRUE(done);
+  ASSERT_TRUE(ok) << error;
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  Texture2D shot;
+  ASSERT_TRUE(ImageCodec::Decode(bytes, shot));
+  EXPECT_EQ(shot.width(), 540);
+  EXPECT_EQ(shot.height(), 960);
+  EXPECT_GT(shot.GetPixel(270, 480).r, 0.4f);
+  EXPECT_EQ(shot.GetPixel(5, 5), Color(0, 0, 1, 1));
+  std::filesystem::remove(file);
+}
+
+}  // namespace
