@@ -1,4 +1,5 @@
 // Asset JSON (materials, shop prices, settings, ...): a typed object read field by field.
+#include "JsonMutator.h"
 #include "LoaderFixture.h"
 #include "engine/reflect/DataError.h"
 

@@ -2,6 +2,8 @@
 // One engine for the whole run over an assets root of the shipped data plus the input, so
 // shipped assets the input refers to load once. After each input everything it made goes
 // again: the input itself, the scenes it loaded and what its objects moved out of them.
+#include <memory>
+
 #include "FuzzFixture.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/object/GameObject.h"
@@ -12,8 +14,9 @@ namespace fuzz {
 
 class LoaderFixture {
  public:
+  // Never torn down: at exit the statics the engine's teardown reaches may already be gone.
   static LoaderFixture& Get() {
-    static LoaderFixture fixture;
+    static LoaderFixture& fixture = *std::make_unique<LoaderFixture>().release();
     return fixture;
   }
 
@@ -25,8 +28,9 @@ class LoaderFixture {
   // Drops what the last input left behind; `loaded` is the input's asset or template, if any.
   void Clear(engine::Object* loaded) {
     if (loaded) {
+      auto* go = dynamic_cast<engine::GameObject*>(loaded);
       assets().Remove(loaded);  // a template is only listed, an asset is also freed here
-      if (auto* go = dynamic_cast<engine::GameObject*>(loaded)) eng_.DestroyImmediate(go);
+      if (go) eng_.DestroyImmediate(go);
     }
     engine::SceneManager& scenes = eng_.scenes();
     for (engine::Scene* s : scenes.loadedScenes()) scenes.UnloadScene(*s);
@@ -35,8 +39,9 @@ class LoaderFixture {
     Check(!assets().IsLoaded(kInputAsset), "the input is forgotten after each run");
   }
 
- private:
   LoaderFixture() : eng_(Config()) {}
+
+ private:
   static engine::EngineConfig Config() {
     engine::EngineConfig c;
     ResetDataDir();

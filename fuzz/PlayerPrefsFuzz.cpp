@@ -3,6 +3,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "JsonMutator.h"
 #include "FuzzFixture.h"
 #include "engine/runtime/Engine.h"
 #include "engine/services/PlayerPrefs.h"

@@ -1,4 +1,5 @@
 // The player's progress record ("PlayerData.save").
+#include "JsonMutator.h"
 #include "SaveRecordFuzz.h"
 #include "framework/PlayerSave.h"
 

@@ -1,5 +1,6 @@
 // The remote-config file: read by the recording analytics backend, applied to the remotely
 // configured fields by the remote-config master, then used as the shops use it.
+#include "JsonMutator.h"
 #include "FuzzFixture.h"
 #include "_Game/Shops/ShopPrices.h"
 #include "engine/object/GameObject.h"

@@ -1,4 +1,5 @@
 // Scene JSON: built object by object into the staging scene, then activated.
+#include "JsonMutator.h"
 #include "LoaderFixture.h"
 #include "engine/reflect/DataError.h"
 

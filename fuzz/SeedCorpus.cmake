@@ -2,9 +2,9 @@
 # each kind. Files already there (found by earlier runs) stay.
 set(_assets ${SOURCE}/assets)
 set(_seeds
-  "scene|Scenes/Boot.json;Scenes/Levels/Level01.json"
-  "template|Templates/HealthBar.json;Templates/Fx/Impact.json;Templates/Projectiles/Laser.json;Templates/Robots/Ally/G01.json;Templates/Quests/QuestLocation.json;Templates/Menus/MenuFps.json;Templates/Shops/ShopRepair.json"
-  "asset|Materials/Ground.json;Shops/ShopPrices.json;Actions/Laser.json;Formations/PlayerFormations.json;Framework/LevelSequence.json;Resources/SaveMaster.json;Saves/PlayerSave.json;Levels/Level01.json;Input/touchManagerSettings.json"
+  "scene|Scenes/Boot.json,Scenes/Levels/Level01.json"
+  "template|Templates/HealthBar.json,Templates/Fx/Impact.json,Templates/Projectiles/Laser.json,Templates/Robots/Ally/G01.json,Templates/Quests/QuestLocation.json,Templates/Menus/MenuFps.json,Templates/Shops/ShopRepair.json"
+  "asset|Materials/Ground.json,Shops/ShopPrices.json,Actions/Laser.json,Formations/PlayerFormations.json,Framework/LevelSequence.json,Resources/SaveMaster.json,Saves/PlayerSave.json,Levels/Level01.json,Input/touchManagerSettings.json"
   "touch_timeline|../app/input/walk-across.json")
 foreach(harness player_save user_save scene template asset remote_config player_prefs touch_timeline)
   file(MAKE_DIRECTORY ${OUT}/${harness})
@@ -15,6 +15,7 @@ foreach(harness player_save user_save scene template asset remote_config player_
 endforeach()
 foreach(entry ${_seeds})
   string(REPLACE "|" ";" _parts "${entry}")
+  string(REPLACE "," ";" _parts "${_parts}")
   list(GET _parts 0 _harness)
   list(REMOVE_AT _parts 0)
   foreach(rel ${_parts})

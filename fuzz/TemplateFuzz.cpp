@@ -1,5 +1,6 @@
 // Object templates: a tree of objects and components built from JSON, then copied into the
 // scene as the game spawns them.
+#include "JsonMutator.h"
 #include "LoaderFixture.h"
 #include "engine/reflect/DataError.h"
 #include "engine/scene/Instantiate.h"

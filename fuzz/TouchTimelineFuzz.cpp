@@ -1,6 +1,7 @@
 // The scripted input file (--input): read, queued on the scripted backend, played out.
 #include <algorithm>
 
+#include "JsonMutator.h"
 #include "FuzzFixture.h"
 #include "engine/input/InputState.h"
 #include "engine/input/ScriptedInput.h"

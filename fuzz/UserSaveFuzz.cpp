@@ -1,4 +1,5 @@
 // The user's record: sessions, last time played, game options ("UserData.save").
+#include "JsonMutator.h"
 #include "SaveRecordFuzz.h"
 #include "framework/UserSave.h"
 

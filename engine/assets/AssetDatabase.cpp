@@ -27,8 +27,10 @@ bool AssetDatabase::Exists(std::string_view path) const { return std::filesystem
 
 Json AssetDatabase::ReadJson(std::string_view path) const {
   const std::string full = FullPath(path);
-  // Paths come from our own data, but never let one climb out of the assets root.
-  if (std::string(path).find("..") != std::string::npos) throw DataError(full, "/", "a path inside the assets folder");
+  // Paths come from our own data, but never let one climb out of the assets root: neither
+  // up through ".." nor from the top, as a rooted path would replace the root when joined.
+  if (std::string(path).find("..") != std::string::npos || std::filesystem::path(path).has_root_path())
+    throw DataError(full, "/", "a path inside the assets folder");
   return ReadJsonFile(full);
 }
 

@@ -1,6 +1,8 @@
 #include "engine/input/TouchTimeline.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cmath>
 #include <fstream>
 
@@ -34,8 +36,13 @@ TouchTimeline TouchTimeline::Parse(const Json& j, const std::string& file) {
     const Json& t = touches[i];
     if (!t.is_object()) throw DataError(file, at, "an object with finger, time, phase and position");
     Entry e;
-    if (!t.contains("finger") || !t["finger"].is_number_integer()) throw DataError(file, at + "/finger", "an integer");
-    e.finger = t["finger"].get<int>();
+    // Beyond the int range the finger would silently become another one.
+    const Json* finger = t.contains("finger") ? &t["finger"] : nullptr;
+    if (!finger || !finger->is_number_integer() ||
+        (finger->is_number_unsigned() ? finger->get<std::uint64_t>() > INT_MAX
+                                      : finger->get<std::int64_t>() < INT_MIN || finger->get<std::int64_t>() > INT_MAX))
+      throw DataError(file, at + "/finger", "an integer");
+    e.finger = finger->get<int>();
     if (!t.contains("time") || !t["time"].is_number() || !std::isfinite(t["time"].get<double>()) ||
         t["time"].get<double>() < 0)
       throw DataError(file, at + "/time", "a number of seconds, 0 or more");

@@ -201,6 +201,25 @@ TEST_F(SceneLoadingTest, ChildrenNestedBeyondTheBoundAreRefusedWithoutOverflowin
 }
 
 // Templates are cached only once built, so each reference back used to start another build.
+// A rooted path joined to the assets folder would replace it and read any file on the machine.
+TEST_F(SceneLoadingTest, AssetPathsNeverLeaveTheAssetsFolder) {
+  const auto outside = root.parent_path() / (root.filename().string() + "-outside.json");
+  std::ofstream(outside) << R"({"type": "Tests.Tuning", "count": 9})";
+  engine::Engine& e = Start();
+  std::string rooted = outside.string();
+  rooted.resize(rooted.size() - 5);
+  for (const std::string& path : {rooted, "../" + outside.stem().string()}) {
+    SCOPED_TRACE(path);
+    try {
+      e.assets().LoadOrThrow(path);
+      ADD_FAILURE() << "loaded";
+    } catch (const engine::DataError& err) {
+      EXPECT_EQ(err.expected(), "a path inside the assets folder");
+    }
+  }
+  std::filesystem::remove(outside);
+}
+
 TEST_F(SceneLoadingTest, TemplateThatRefersBackToItselfIsReportedAsACycle) {
   std::filesystem::create_directories(root / "Templates");
   auto holderOf = [](const std::string& target) {
