@@ -1,7 +1,9 @@
 // UI costs per frame: hit testing touches, the layout pass plus draw-order refresh, text shaping.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
+#include <ctime>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
@@ -9,8 +11,12 @@
 #include <vector>
 
 #include "CorvalleTools/MenuManager/Body.h"
+#include "CorvalleTools/MenuManager/Feedback/UiCollectObject.h"
+#include "CorvalleTools/MenuManager/Feedback/UiFeedback.h"
 #include "CorvalleTools/MenuManager/MenuManager.h"
+#include "CorvalleTools/MenuManager/ScreenSpaceCamera.h"
 #include "CorvalleTools/MenuManager/Transitions/Fade.h"
+#include "CorvalleTools/MenuManager/Utils/UiPool.h"
 #include "CorvalleTools/MenuManager/UiAnimation/AnimationService.h"
 #include "CorvalleTools/MenuManager/UiAnimation/GraphicModules.h"
 #include "CorvalleTools/MenuManager/UiAnimation/TransformModules.h"
@@ -284,6 +290,75 @@ BENCHMARK(BM_TenMenusFadeInAndOut)->Unit(benchmark::kMillisecond)->Iterations(1)
 }  // namespace menubench
 
 
+// A burst of 500 collect icons from a prewarmed pool: the dearest frame of the burst,
+// objects made after the prewarm, and the UI camera's count once every icon has landed.
+namespace collectbench {
+
+// CPU time of this thread: other builds on the machine do not count towards a frame.
+double ThreadCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+void BM_CollectBurst500FromPrewarmedPool(benchmark::State& state) {
+  using namespace CorvalleTools::Menus;
+  engine::Engine eng;
+  engine::GameObject* templates = engine::GameObject::Create("Templates");
+  templates->SetActive(false);
+  engine::GameObject* icon = engine::CreateUiObject("MetalIcon", templates->transform());
+  icon->AddComponent<engine::Image>();
+  icon->AddComponent<UiCollectObject>();
+  auto* data = engine::Asset::Create<UiCollectData>("Collect");
+  data->_template = icon;
+  data->_prewarmObjectsCount = 500;
+  engine::GameObject* overlayTemplate = engine::CreateUiObject("UiFeedback", templates->transform());
+  overlayTemplate->AddComponent<engine::Canvas>();
+  overlayTemplate->AddComponent<UiPool>();
+  overlayTemplate->AddComponent<UiFeedback>()->_defautCollectData = data;
+  engine::GameObject* cameraTemplate = engine::GameObject::Create("ScreenSpaceCamera", templates->transform());
+  cameraTemplate->AddComponent<engine::Camera>();
+  cameraTemplate->AddComponent<ScreenSpaceCamera>();
+  engine::GameObject* root = engine::GameObject::Create("MenuManager");
+  root->SetActive(false);
+  auto* manager = root->AddComponent<MenuManager>();
+  manager->UseScreenSpaceCamera = true;
+  manager->_screenSpaceCameraPrefab = cameraTemplate;
+  manager->_uiFeedbackPrefab = overlayTemplate;
+  root->SetActive(true);
+  UiFeedback* overlay = UiFeedback::Instance();
+  auto* from = static_cast<RectTransform*>(engine::CreateUiObject("From", overlay->transform())->transform());
+  auto* to = static_cast<RectTransform*>(engine::CreateUiObject("To", overlay->transform())->transform());
+  to->SetAnchoredPosition({300.f, 800.f});
+  overlay->Collect.Prewarm(data);
+  eng.Step(1.0 / 60.0);
+  const std::size_t made = overlay->Pool()->Pool(*icon)->NextIndex();
+  // One untimed burst: every pooled icon has been out once (first activations, caches).
+  for (int i = 0; i < 500; ++i) overlay->Collect.Play(1, *from, *to);
+  for (int f = 0; f < 45; ++f) eng.Step(1.0 / 60.0);
+
+  double peakMs = 0.0;
+  int peakCount = 0;
+  for (auto _ : state) {
+    for (int f = 0; f < 45; ++f) {
+      const double t0 = ThreadCpuMs();
+      // The burst starts within the first frame: its spawns count towards that frame.
+      if (f == 0) {
+        for (int i = 0; i < 500; ++i) overlay->Collect.Play(1, *from, *to);
+        peakCount = std::max(peakCount, manager->ScreenSpaceMenusShowing());
+      }
+      eng.Step(1.0 / 60.0);
+      peakMs = std::max(peakMs, ThreadCpuMs() - t0);
+    }
+  }
+  state.counters["peak_frame_ms"] = peakMs;
+  state.counters["icons_at_peak"] = peakCount;
+  state.counters["made_after_prewarm"] = static_cast<double>(overlay->Pool()->Pool(*icon)->NextIndex() - made);
+  state.counters["camera_count_end"] = manager->ScreenSpaceMenusShowing();
+}
+BENCHMARK(BM_CollectBurst500FromPrewarmedPool)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace collectbench
 // Counts every allocation of the benchmark program, so a benchmark can show that its
 // frames allocate nothing once warm.
 namespace allocation_count {

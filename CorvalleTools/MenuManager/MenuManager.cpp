@@ -81,8 +81,14 @@ void MenuManager::CreateFeedbackOverlay() {
   feedback_ = go;
   for (auto& c : go->components()) {
     if (auto* overlay = dynamic_cast<FeedbackOverlay*>(c.get())) {
-      overlay->FeedbackAddedEvent().Subscribe([this] { OnFeedbackAdded(); });
-      overlay->FeedbackRemovedEvent().Subscribe([this] { OnFeedbackRemoved(); });
+      // The overlay may report its last objects while the manager goes too.
+      engine::Ref<MenuManager> self(this);
+      overlay->FeedbackAddedEvent().Subscribe([self] {
+        if (self) self->OnFeedbackAdded();
+      });
+      overlay->FeedbackRemovedEvent().Subscribe([self] {
+        if (self) self->OnFeedbackRemoved();
+      });
       overlay->Initialize(GetScreenSpaceCamera());
       return;
     }

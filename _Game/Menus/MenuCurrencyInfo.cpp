@@ -1,5 +1,6 @@
 #include "_Game/Menus/MenuCurrencyInfo.h"
 
+#include "CorvalleTools/MenuManager/Feedback/UiFeedback.h"
 #include "CorvalleTools/MenuManager/Utils/RichText.h"
 #include "_Game/Menus/GameScreen.h"
 #include "engine/math/Mathf.h"
@@ -16,6 +17,7 @@ GM_REGISTER(MenuCurrencyInfo, "Gravelmarch.Menus.MenuCurrencyInfo") {
   t.Field("_valueText", &MenuCurrencyInfo::_valueText);
   t.Field("_compressAtTenK", &MenuCurrencyInfo::_compressAtTenK);
   t.Field("_endCollect", &MenuCurrencyInfo::_endCollect);
+  t.Field("_collectData", &MenuCurrencyInfo::_collectData);
   t.Field("_bounceAnimation", &MenuCurrencyInfo::_bounceAnimation);
 }
 
@@ -57,15 +59,47 @@ void MenuCurrencyInfo::Refresh(float value) {
   if (CorvalleTools::Menus::AnimationPlayer* bounce = _bounceAnimation.get()) bounce->Play();
 }
 
-// The flights of the gain come with the feedback overlay; without one a gain only counts.
-void MenuCurrencyInfo::RefreshPlayingCollect(float value, engine::Vector3) {
+void MenuCurrencyInfo::RefreshPlayingCollect(float value, engine::Vector3 fromWorldPosition) {
+  RefreshPlayingCollect(value, fromWorldPosition, nullptr);
+}
+
+void MenuCurrencyInfo::RefreshPlayingCollect(float value, engine::Transform& fromTransform) {
+  RefreshPlayingCollect(value, fromTransform, nullptr);
+}
+
+void MenuCurrencyInfo::RefreshPlayingCollect(float value, engine::Vector3 fromWorldPosition, engine::Camera* fromCamera) {
   if (StoreWhenHidden(value)) return;
+  PlayCollect(value, &fromWorldPosition, nullptr, fromCamera);
   CountTo(value);
 }
 
-void MenuCurrencyInfo::RefreshPlayingCollect(float value, engine::Transform&) {
+void MenuCurrencyInfo::RefreshPlayingCollect(float value, engine::Transform& fromTransform, engine::Camera* fromCamera) {
   if (StoreWhenHidden(value)) return;
+  PlayCollect(value, nullptr, &fromTransform, fromCamera);
   CountTo(value);
+}
+
+// The gain is measured from the amount shown now, which may be mid-count.
+void MenuCurrencyInfo::PlayCollect(float value, const engine::Vector3* fromWorldPosition,
+                                   engine::Transform* fromTransform, engine::Camera* fromCamera) {
+  using CorvalleTools::Menus::UiFeedback;
+  const float gain = value - value_;
+  engine::RectTransform* end = _endCollect.get();
+  if (!(gain > 0.f) || !end || !UiFeedback::Exists()) return;
+  engine::Ref<MenuCurrencyInfo> self(this);
+  UiFeedback::CollectFeedback::Options options{.collectData = _collectData.get(),
+                                                .onEachObjectMoveEnd = [self] {
+                                                  if (self) self->OnFlightLanded();
+                                                },
+                                                .fromCamera = fromCamera};
+  if (fromTransform) UiFeedback::Instance()->Collect.PlayFromTransform(gain, *fromTransform, *end, std::move(options));
+  else UiFeedback::Instance()->Collect.PlayFromWorld(gain, *fromWorldPosition, *end, std::move(options));
+}
+
+// The counter bounces at each arrival.
+void MenuCurrencyInfo::OnFlightLanded() {
+  ++flightsLanded_;
+  if (CorvalleTools::Menus::AnimationPlayer* bounce = _bounceAnimation.get()) bounce->Play();
 }
 
 engine::Routine MenuCurrencyInfo::Counting(float target) {

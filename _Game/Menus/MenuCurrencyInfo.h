@@ -1,4 +1,5 @@
 #pragma once
+#include "CorvalleTools/MenuManager/Feedback/UiCollectData.h"
 #include "CorvalleTools/MenuManager/Menu.h"
 #include "CorvalleTools/MenuManager/UiAnimation/AnimationComponents.h"
 #include "engine/runtime/Routine.h"
@@ -16,6 +17,7 @@ class MenuCurrencyInfo : public CorvalleTools::Menus::Menu, public CorvalleFrame
 
   engine::Ref<engine::Text> _valueText;
   bool _compressAtTenK = true;
+  engine::Ref<CorvalleTools::Menus::UiCollectData> _collectData;
   engine::Ref<engine::RectTransform> _endCollect;
   // Played on each refresh and each arrival of a collect flight.
   engine::Ref<CorvalleTools::Menus::AnimationPlayer> _bounceAnimation;
@@ -29,9 +31,13 @@ class MenuCurrencyInfo : public CorvalleTools::Menus::Menu, public CorvalleFrame
   void Refresh(float value) override;
   void RefreshPlayingCollect(float value, engine::Vector3 fromWorldPosition) override;
   void RefreshPlayingCollect(float value, engine::Transform& fromTransform) override;
+  void RefreshPlayingCollect(float value, engine::Vector3 fromWorldPosition, engine::Camera* fromCamera);
+  void RefreshPlayingCollect(float value, engine::Transform& fromTransform, engine::Camera* fromCamera);
 
   float Value() const { return value_; }
   const std::string& Shown() const;
+  // Flights that reached the counter so far.
+  int FlightsLanded() const { return flightsLanded_; }
 
   void Awake() override;
 
@@ -41,6 +47,10 @@ class MenuCurrencyInfo : public CorvalleTools::Menus::Menu, public CorvalleFrame
  private:
   // False when hidden: the value is stored and written without counting.
   bool StoreWhenHidden(float value);
+  // The flights of a gain, when there is one and the feedback overlay exists.
+  void PlayCollect(float value, const engine::Vector3* fromWorldPosition, engine::Transform* fromTransform,
+                   engine::Camera* fromCamera);
+  void OnFlightLanded();
   void CountTo(float value);
   engine::Routine Counting(float target);
   void Write();
@@ -48,6 +58,7 @@ class MenuCurrencyInfo : public CorvalleTools::Menus::Menu, public CorvalleFrame
   engine::RoutineHandle refresher_;
   float value_ = 0.f;
   std::string shown_;
+  int flightsLanded_ = 0;
 };
 
 }  // namespace Gravelmarch::Menus

@@ -1,12 +1,14 @@
 // Soak run: the autoplay plays level after level headless (fights, purchases, portal) and the
 // run prints, at each start of play, the objects alive in the engine and the peak resident
-// memory, then the simulated seconds played per wall second.
+// memory, then the simulated seconds played per wall second. It fails when objects pile up.
 #include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,12 +16,21 @@
 #include "_Game/Level/LevelController.h"
 #include "app/autoplay/Bot.h"
 #include "core/BeforeFirstScene.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/ObjectTable.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/WallClock.h"
 #include "engine/scene/SceneManager.h"
 
 namespace {
+
+constexpr std::size_t kWarmUp = 10;
+
+struct Start {
+  std::string level;
+  int robots = 0;
+  long alive = 0;
+};
 
 long PeakResidentKb() {
   rusage usage{};
@@ -52,15 +63,16 @@ int main(int argc, char** argv) {
   eng.scenes().LoadScene(0, engine::LoadSceneMode::Single);
 
   Autoplay::Bot bot(cycles);
-  std::vector<std::size_t> alive;
+  std::vector<Start> starts;
   std::vector<long> peak;
   bot.onLevelStart = [&](int start) {
-    alive.push_back(engine::ObjectTable::LiveCount());
-    peak.push_back(PeakResidentKb());
     auto* level = Gravelmarch::LevelController::Instance();
     Gravelmarch::Inventory* roster = level ? level->Inventory.get() : nullptr;
-    std::printf("level start %d: %zu objects alive, peak resident %ld kB, roster of %d\n", start, alive.back(),
-                peak.back(), roster ? roster->RobotsCount() : 0);
+    starts.push_back({level ? level->gameObject()->name() : std::string(), roster ? roster->RobotsCount() : 0,
+                      static_cast<long>(engine::ObjectTable::LiveCount())});
+    peak.push_back(PeakResidentKb());
+    std::printf("level start %d (%s): %ld objects alive, roster of %d, peak resident %ld kB\n", start,
+                starts.back().level.c_str(), starts.back().alive, starts.back().robots, peak.back());
     std::fflush(stdout);
   };
   constexpr double kDt = 1.0 / 60.0;
@@ -80,15 +92,29 @@ int main(int argc, char** argv) {
   std::printf("\n%d level cycles in %.0f simulated s, %.1f wall s: %.0f simulated s per wall s\n", bot.levelsEnded(),
               simulated, wall, simulated / wall);
   if (static_cast<int>(peak.size()) > cycles) {
-    const long p10 = peak[10], p100 = peak[static_cast<std::size_t>(cycles)];
+    const long p10 = peak[kWarmUp], p100 = peak[static_cast<std::size_t>(cycles)];
     std::printf("peak resident after cycle 10: %ld kB, after cycle %d: %ld kB (%+.1f %%)\n", p10, cycles, p100,
                 100.0 * static_cast<double>(p100 - p10) / static_cast<double>(p10));
   }
-  bool equal = true;
-  for (std::size_t i = 1; i < alive.size(); ++i) equal = equal && alive[i] == alive[0];
   // Each pass through the first level's purchase quest adds a robot to the roster, and with it
-  // the robot's objects: compare counts at equal roster sizes (listed above).
-  std::printf("objects alive at each level start: %s (first %zu, last %zu)\n", equal ? "all equal" : "not equal",
-              alive.empty() ? 0 : alive.front(), alive.empty() ? 0 : alive.back());
-  return bot.levelsEnded() >= cycles ? 0 : 1;
+  // the robot's objects: the count at a level's start, less that many per robot, must not move.
+  // As for the memory, the first ten cycles are the warm-up: pools and caches fill on first use,
+  // and the first robots bought are of other types (other object counts) than the later ones.
+  std::map<std::string, std::vector<Start>> byLevel;
+  for (std::size_t i = kWarmUp; i < starts.size(); ++i) byLevel[starts[i].level].push_back(starts[i]);
+  std::optional<long> perRobot;
+  for (const auto& [name, list] : byLevel)
+    for (std::size_t i = 1; i < list.size() && !perRobot; ++i)
+      if (list[i].robots != list[0].robots)
+        perRobot = (list[i].alive - list[0].alive) / (list[i].robots - list[0].robots);
+  bool steady = !byLevel.empty();
+  for (const auto& [name, list] : byLevel) {
+    const long base = list.front().alive - perRobot.value_or(0) * list.front().robots;
+    bool same = true;
+    for (const Start& s : list) same = same && s.alive - perRobot.value_or(0) * s.robots == base;
+    steady = steady && same;
+    std::printf("%s: %zu starts, %ld objects alive besides %ld per robot of the roster at every one: %s\n",
+                name.c_str(), list.size(), base, perRobot.value_or(0), same ? "yes" : "NO");
+  }
+  return bot.levelsEnded() >= cycles && steady ? 0 : 1;
 }

@@ -19,6 +19,7 @@ struct MathSerial {
 };
 
 template <> struct Serial<Vector2> : MathSerial<Vector2, FieldKind::Vector2> {};
+template <> struct Serial<Vector2Int> : MathSerial<Vector2Int, FieldKind::Other> {};
 template <> struct Serial<Vector3> : MathSerial<Vector3, FieldKind::Vector3> {};
 template <> struct Serial<Vector4> : MathSerial<Vector4, FieldKind::Vector4> {};
 template <> struct Serial<Quaternion> : MathSerial<Quaternion, FieldKind::Quaternion> {};

@@ -75,4 +75,10 @@ Material* Renderer::material() {
 
 void Renderer::SetMaterial(Material* material) { SetSharedMaterial(material); }
 
+void Renderer::OnDestroy() {
+  for (Instance& made : instances_)
+    if (Material* own = made.own.get()) Object::Destroy(own);
+  instances_.clear();
+}
+
 }  // namespace engine

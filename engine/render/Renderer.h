@@ -10,7 +10,7 @@ namespace engine {
 // Something drawn with materials. The shared list is what the renderer wears; `materials()`
 // gives this renderer its own instances on first access, so changing them never touches
 // the asset other renderers share. One instance is kept per worn material: wearing that
-// material again gives the same instance back.
+// material again gives the same instance back. The instances are destroyed with the renderer.
 class Renderer : public Behaviour {
   GM_OBJECT(Renderer, Behaviour)
  public:
@@ -32,6 +32,10 @@ class Renderer : public Behaviour {
   bool castShadows = true;
   bool receiveShadows = true;
   int sortingOrder = 0;
+
+  // The instances go with the renderer: nothing else wears them, and a level reloaded again
+  // and again would otherwise pile them up in the asset database.
+  void OnDestroy() override;
 
  private:
   struct Instance {

@@ -6,6 +6,7 @@
 #include "CorvalleTools/MenuManager/MenuManager.h"
 #include "engine/core/Debug.h"
 #include "engine/runtime/Time.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace animtest {
 
@@ -175,6 +176,32 @@ TEST(AnimationServiceTest, SequenceStepsInOrderWithOneEndCallback) {
   auto dispatched = CorvalleTools::Menus::AnimationExtends::PlayAnimationDispatch(
       {w.rt, AnimationWorld::Rect("B", w.rt->parent()), AnimationWorld::Rect("C", w.rt->parent())}, {a, b});
   EXPECT_EQ(dispatched.size(), 2u);
+}
+
+}  // namespace
+}  // namespace animtest
+
+namespace animtest {
+namespace {
+
+TEST(AnimationServiceTest, DelayedActionsAndGroupFadesCountGameTimeWhileAnimationsDoNot) {
+  AnimationWorld w;
+  auto* group = w.rt->gameObject()->AddComponent<engine::CanvasGroup>();
+  engine::Time::SetTimeScale(0.f);
+  int acted = 0;
+  AnimationService::ActionIn([&] { ++acted; }, 0.25f);
+  AnimationService::Instance()->FadeIn(group, 0.5f);
+  AnimationService::Play(w.rt, w.Settings(PlayBack::PlayOnce, 0.5f));
+  w.Frames(8);
+  EXPECT_EQ(acted, 0);
+  EXPECT_FLOAT_EQ(group->alpha, AnimationService::INVISIBLE);
+  EXPECT_FLOAT_EQ(w.Ratio(), 1.f);
+  engine::Time::SetTimeScale(1.f);
+  w.Frames(2);
+  EXPECT_EQ(acted, 1);
+  EXPECT_FLOAT_EQ(group->alpha, 0.5f);
+  w.Frames(3);
+  EXPECT_FLOAT_EQ(group->alpha, AnimationService::VISIBLE);
 }
 
 }  // namespace

@@ -54,3 +54,47 @@ TEST(MenuCurrencyInfoTest, CountsToEachNewAmountOverHalfASecondFromWhatItShows) 
 }
 
 }  // namespace
+
+#include "../../CorvalleTools/MenuManager/Feedback/FeedbackWorld.h"
+
+namespace {
+
+TEST(MenuCurrencyInfoTest, CountsUpWhileTheFlightsOfAGainLand) {
+  feedbacktest::FeedbackWorld w;
+  engine::GameObject* go = engine::CreateUiObject("MenuCurrencyInfo");
+  go->AddComponent<engine::Canvas>();
+  auto* counter = go->AddComponent<MenuCurrencyInfo>();
+  counter->_endCollect = static_cast<engine::RectTransform*>(engine::CreateUiObject("End", go->transform())->transform());
+  counter->_collectData = w.collectData;
+  w.Step(0.f);
+  counter->SetInstantly(0.f);
+  counter->Show({});
+  w.Step(0.f);
+
+  counter->RefreshPlayingCollect(505.f, engine::Vector3{0.f, 0.f, 0.f});
+  w.Step(0.25f);
+  // Counting has started while icons are still spawning and flying.
+  EXPECT_GT(counter->Value(), 0.f);
+  EXPECT_LT(counter->Value(), 505.f);
+  EXPECT_GT(w.Live(), 0);
+  EXPECT_LT(w.added, 55);
+  w.Step(0.25f + w.kDt);
+  EXPECT_EQ(counter->Shown(), "505");
+  // One icon a frame (the spawn delay is shorter than a frame), then the last one's flight.
+  w.Step(55 * w.kDt + 0.5f);
+  EXPECT_EQ(w.added, 55);  // 505 in 10..1000 makes 55 icons
+  EXPECT_EQ(counter->FlightsLanded(), 55);
+  EXPECT_EQ(w.Live(), 0);
+  EXPECT_EQ(w.overlay->MovingObjects(), 0u);
+
+  // A spend counts down with no flights; a gain measured from the amount shown now.
+  counter->Refresh(400.f);
+  w.Step(0.25f);
+  const float shown = counter->Value();
+  counter->RefreshPlayingCollect(shown + 5.f, engine::Vector3{0.f, 0.f, 0.f});
+  w.Step(1.5f);
+  EXPECT_EQ(w.added, 55 + 10);  // a gain of 5 makes the minimum of 10 icons
+  EXPECT_EQ(w.Live(), 0);
+}
+
+}  // namespace

@@ -76,4 +76,19 @@ TEST(MaterialTest, WritesThroughTheRendererNeverReachTheWornAsset) {
   }
 }
 
+// A renderer's own instances go with it; the worn asset stays.
+TEST(MaterialTest, ARenderersInstancesAreDestroyedWithIt) {
+  engine::Engine eng;
+  auto* shared = engine::Asset::Create<engine::Material>("Shared");
+  engine::GameObject* go = engine::GameObject::Create("A");
+  auto* r = go->AddComponent<engine::MeshRenderer>();
+  r->SetSharedMaterials({shared});
+  engine::Ref<engine::Material> own(r->material());
+  ASSERT_TRUE(own);
+  engine::Object::Destroy(go);
+  eng.Step(0.02);
+  EXPECT_FALSE(own);
+  EXPECT_TRUE(engine::Ref<engine::Material>(shared));
+}
+
 }  // namespace
