@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
+#include <ctime>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
@@ -294,6 +294,13 @@ BENCHMARK(BM_TenMenusFadeInAndOut)->Unit(benchmark::kMillisecond)->Iterations(1)
 // objects made after the prewarm, and the UI camera's count once every icon has landed.
 namespace collectbench {
 
+// CPU time of this thread: other builds on the machine do not count towards a frame.
+double ThreadCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
 void BM_CollectBurst500FromPrewarmedPool(benchmark::State& state) {
   using namespace CorvalleTools::Menus;
   engine::Engine eng;
@@ -326,16 +333,22 @@ void BM_CollectBurst500FromPrewarmedPool(benchmark::State& state) {
   overlay->Collect.Prewarm(data);
   eng.Step(1.0 / 60.0);
   const std::size_t made = overlay->Pool()->Pool(*icon)->NextIndex();
+  // One untimed burst: every pooled icon has been out once (first activations, caches).
+  for (int i = 0; i < 500; ++i) overlay->Collect.Play(1, *from, *to);
+  for (int f = 0; f < 45; ++f) eng.Step(1.0 / 60.0);
 
   double peakMs = 0.0;
   int peakCount = 0;
   for (auto _ : state) {
-    for (int i = 0; i < 500; ++i) overlay->Collect.Play(1, *from, *to);
-    peakCount = std::max(peakCount, manager->ScreenSpaceMenusShowing());
     for (int f = 0; f < 45; ++f) {
-      const auto t0 = std::chrono::steady_clock::now();
+      const double t0 = ThreadCpuMs();
+      // The burst starts within the first frame: its spawns count towards that frame.
+      if (f == 0) {
+        for (int i = 0; i < 500; ++i) overlay->Collect.Play(1, *from, *to);
+        peakCount = std::max(peakCount, manager->ScreenSpaceMenusShowing());
+      }
       eng.Step(1.0 / 60.0);
-      peakMs = std::max(peakMs, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+      peakMs = std::max(peakMs, ThreadCpuMs() - t0);
     }
   }
   state.counters["peak_frame_ms"] = peakMs;

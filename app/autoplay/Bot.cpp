@@ -24,6 +24,10 @@ constexpr float kArrived = 0.4f;      // metres from the zone's centre: stand st
 constexpr float kCornerReached = 0.3f;
 constexpr float kSlowDown = 1.5f;     // metres before the goal where the drag shortens
 constexpr int kTapRetryFrames = 30;
+// Standing this long at a goal with nothing happening (a zone that missed the player coming
+// back into it, say), the bot steps out for a moment and walks in again, as a player would.
+constexpr int kStuckFrames = 30 * 60;
+constexpr int kStepOutFrames = 60;
 
 float Flat(engine::Vector3 v) { return std::sqrt(v.x * v.x + v.z * v.z); }
 
@@ -68,15 +72,27 @@ void Bot::Play() {
   // During a fight, and while the player is switched off, the squad does the work.
   if (!player || !log || !player->IsEnabled() || Gravelmarch::CombatManager::InCombat) {
     finger_.Release();
+    standing_ = 0;
     return;
   }
   const engine::Vector3 from = player->transform()->position();
   const std::optional<engine::Vector3> goal = QuestStandPoint(*level, fights_, from);
   const float distance = goal ? Flat(*goal - from) : 0.f;
-  if (!goal || distance < kArrived) {
-    finger_.Release();
+  if (stepOut_ > 0) {
+    --stepOut_;
+    const engine::Vector3 away = goal ? from - *goal : engine::Vector3(1.f, 0.f, 0.f);
+    finger_.Walk(Flat(away) > 0.01f ? away : engine::Vector3(1.f, 0.f, 0.f));
     return;
   }
+  if (!goal || distance < kArrived) {
+    finger_.Release();
+    if (goal && ++standing_ >= kStuckFrames) {
+      standing_ = 0;
+      stepOut_ = kStepOutFrames;
+    }
+    return;
+  }
+  standing_ = 0;
   const engine::Vector3 corner = NextCorner(from, *goal);
   finger_.Walk(corner - from, std::clamp(distance / kSlowDown, 0.35f, 1.f));
 }

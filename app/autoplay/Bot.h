@@ -37,6 +37,8 @@ class Bot {
   int ended_ = 0;
   bool playing_ = false;
   int tapWait_ = 0;  // frames before the start screen may be tapped again
+  int standing_ = 0;  // frames stood at the goal outside fights
+  int stepOut_ = 0;   // frames left of walking away from a goal that does not react
   FingerJoystick finger_;
   std::vector<engine::Ref<Gravelmarch::AttackZone>> fights_;  // the level's, found at its start
 };

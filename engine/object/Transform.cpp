@@ -108,6 +108,9 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
   auto& list = parent_ ? parent_->children_ : gameObject()->scene()->roots_;
+  // Already there: the hierarchy does not change (pools move objects last on every use).
+  const int last = static_cast<int>(list.size()) - 1;
+  if (const int at = std::clamp(index, 0, last); at >= 0 && list[static_cast<std::size_t>(at)] == this) return;
   std::erase(list, this);
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, this);

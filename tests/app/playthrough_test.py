@@ -3,10 +3,10 @@
 level leaves behind: the chain's log lines in order, the player save, the publisher's level
 progressions and analytics records, and no error or exception in the log.
 
-With --twice it plays the same game in two data folders at once and checks that both runs wrote
-the same bytes: saves, preferences, SDK records and the log.
+It plays the same game in two data folders at once and checks after each level that both runs
+wrote the same bytes: saves, preferences, SDK records and the log.
 
-Usage: playthrough_test.py GAME ASSETS WORK_DIR [--twice] [--seed S]
+Usage: playthrough_test.py GAME ASSETS WORK_DIR [--seed S]
 """
 import argparse
 import concurrent.futures
@@ -99,26 +99,7 @@ def check_progressions(folder, levels_played, next_first):
         raise AssertionError(f"the remote values were not reported: {events[:5]}")
 
 
-def playthrough(args):
-    folder = os.path.join(args.work_dir, "data")
-    fresh(folder)
-    for level in (1, 2):
-        out, err = play(args.game, args.assets, folder, args.seed, 1)
-        check_log(out, err)
-        save = check_save(folder, level)
-        # The level order loops: after the second level the first comes again, numbered from 1.
-        check_progressions(folder, level, {1: 5, 2: 1}[level])
-        print(f"level {level} played: metal {save['Currency']['Metal']}, roster "
-              f"{[r['Robot'] for r in save['Inventory']['Robots']]}")
-
-
-def twice(args):
-    folders = [os.path.join(args.work_dir, name) for name in ("a", "b")]
-    for folder in folders:
-        fresh(folder)
-    with concurrent.futures.ThreadPoolExecutor(2) as pool:
-        runs = list(pool.map(lambda f: play(args.game, args.assets, f, args.seed, 2), folders))
-    logs = [out.replace(f, "DATA") + err.replace(f, "DATA") for (out, err), f in zip(runs, folders)]
+def compare(folders, logs):
     if logs[0] != logs[1]:
         a, b = logs[0].splitlines(), logs[1].splitlines()
         first = next((i for i in range(min(len(a), len(b))) if a[i] != b[i]), min(len(a), len(b)))
@@ -130,8 +111,7 @@ def twice(args):
         with open(os.path.join(folders[0], name), "rb") as fa, open(os.path.join(folders[1], name), "rb") as fb:
             if fa.read() != fb.read():
                 raise AssertionError(f"{name} differs between the two runs")
-    check_progressions(folders[0], 2, 1)
-    print(f"two runs, byte-identical: {names[0]} and the log ({len(logs[0].splitlines())} lines)")
+    return names[0]
 
 
 def main():
@@ -139,10 +119,25 @@ def main():
     parser.add_argument("game")
     parser.add_argument("assets")
     parser.add_argument("work_dir")
-    parser.add_argument("--twice", action="store_true")
     parser.add_argument("--seed", type=int, default=1)
     args = parser.parse_args()
-    (twice if args.twice else playthrough)(args)
+    # The same game in two folders at once: one is checked level by level, both are compared.
+    folders = [os.path.join(args.work_dir, name) for name in ("a", "b")]
+    for folder in folders:
+        fresh(folder)
+    with concurrent.futures.ThreadPoolExecutor(2) as pool:
+        for level in (1, 2):
+            runs = list(pool.map(lambda f: play(args.game, args.assets, f, args.seed, 1), folders))
+            out, err = runs[0]
+            check_log(out, err)
+            save = check_save(folders[0], level)
+            # The level order loops: after the second level the first comes again, numbered from 1.
+            check_progressions(folders[0], level, {1: 5, 2: 1}[level])
+            print(f"level {level} played: metal {save['Currency']['Metal']}, roster "
+                  f"{[r['Robot'] for r in save['Inventory']['Robots']]}")
+            logs = [o.replace(f, "DATA") + e.replace(f, "DATA") for (o, e), f in zip(runs, folders)]
+            names = compare(folders, logs)
+    print(f"both runs wrote the same bytes: {names} and the log")
 
 
 if __name__ == "__main__":

@@ -10,6 +10,7 @@
 #include "CorvalleTools/MenuManager/Utils/UiPool.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/Find.h"
+#include "engine/runtime/Time.h"
 #include "engine/services/Screen.h"
 #include "framework/Seams/Screens.h"
 #include "framework/Seams/Seam.h"
@@ -65,8 +66,7 @@ void UiFeedback::Awake() {
 
 void UiFeedback::OnDestroy() {
   // What is still counted ends with the overlay.
-  for (std::size_t n = movingObjects_.size(); n > 0; --n) FeedbackRemoved.Raise();
-  movingObjects_.clear();
+  while (!movingObjects_.empty()) EraseAt(movingObjects_.size() - 1);
   TutorialHand.ReportGone();
   StopHandTarget();
   if (instance_.get() == this) instance_.Reset();
@@ -99,8 +99,11 @@ UiPool* UiFeedback::Pool() {
   return pool_.get();
 }
 
+// Found once and kept; while there is none, looked for again at most once a frame.
 engine::Camera* UiFeedback::MainCamera() {
   if (mainCamera_) return mainCamera_.get();
+  if (mainCameraSearchFrame_ == engine::Time::frameCount()) return nullptr;
+  mainCameraSearchFrame_ = engine::Time::frameCount();
   engine::Camera* found = engine::Camera::main();
   if (!found)
     for (engine::Camera* c : engine::FindObjectsOfType<engine::Camera>())
@@ -112,19 +115,32 @@ engine::Camera* UiFeedback::MainCamera() {
   return found;
 }
 
+std::uint64_t UiFeedback::KeyOf(const engine::GameObject& object) {
+  return (std::uint64_t{object.id().index} << 32) | object.id().generation;
+}
+
 void UiFeedback::AddObject(engine::GameObject& object) {
-  for (const Moving& m : movingObjects_)
-    if (m.object.get() == &object) return;
-  movingObjects_.push_back({&object, object.GetComponent<UiFeedbackObject>(), object.GetComponent<UiCollectObject>()});
+  const std::uint64_t key = KeyOf(object);
+  if (movingIndex_.count(key)) return;
+  movingIndex_.emplace(key, movingObjects_.size());
+  movingObjects_.push_back(
+      {key, &object, object.GetComponent<UiFeedbackObject>(), object.GetComponent<UiCollectObject>()});
   FeedbackAdded.Raise();
 }
 
-void UiFeedback::Uncount(engine::GameObject& object) {
-  auto it = std::find_if(movingObjects_.begin(), movingObjects_.end(),
-                         [&](const Moving& m) { return m.object.get() == &object; });
-  if (it == movingObjects_.end()) return;
-  movingObjects_.erase(it);
+void UiFeedback::EraseAt(std::size_t index) {
+  movingIndex_.erase(movingObjects_[index].key);
+  if (index + 1 != movingObjects_.size()) {
+    movingObjects_[index] = std::move(movingObjects_.back());
+    movingIndex_[movingObjects_[index].key] = index;
+  }
+  movingObjects_.pop_back();
   FeedbackRemoved.Raise();
+}
+
+void UiFeedback::Uncount(engine::GameObject& object) {
+  auto it = movingIndex_.find(KeyOf(object));
+  if (it != movingIndex_.end()) EraseAt(it->second);
 }
 
 void UiFeedback::RemoveFeedbackObject(UiFeedbackObject& feedbackObject) {
@@ -148,14 +164,9 @@ void UiFeedback::LateUpdate() {
     if (i >= movingObjects_.size()) continue;
     Moving& m = movingObjects_[i];
     engine::GameObject* object = m.object.get();
-    if (!object || object->IsDestroyRequested()) {
-      movingObjects_.erase(movingObjects_.begin() + static_cast<std::ptrdiff_t>(i));
-      FeedbackRemoved.Raise();
-    } else if (UiFeedbackObject* popUp = m.popUp.get(); popUp && !popUp->IsPlaying()) {
-      RemoveFeedbackObject(*popUp);
-    } else if (UiCollectObject* icon = m.icon.get(); icon && !icon->IsMoving()) {
-      RemoveCollectObject(*icon);
-    }
+    if (!object || object->IsDestroyRequested()) EraseAt(i);
+    else if (UiFeedbackObject* popUp = m.popUp.get(); popUp && !popUp->IsPlaying()) RemoveFeedbackObject(*popUp);
+    else if (UiCollectObject* icon = m.icon.get(); icon && !icon->IsMoving()) RemoveCollectObject(*icon);
   }
   if (TutorialHand.HandIsShowing()) {
     UiTutorialHand* hand = hand_.get();

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "CorvalleTools/MenuManager/FeedbackOverlay.h"
@@ -228,12 +230,15 @@ class UiFeedback : public engine::Behaviour, public FeedbackOverlay {
 
  private:
   struct Moving {
+    std::uint64_t key;
     engine::Ref<engine::GameObject> object;
     engine::Ref<UiFeedbackObject> popUp;
     engine::Ref<UiCollectObject> icon;
   };
+  static std::uint64_t KeyOf(const engine::GameObject& object);
   // Uncounts the object when it was counted.
   void Uncount(engine::GameObject& object);
+  void EraseAt(std::size_t index);
   engine::Routine Tracking(std::function<bool()> alive, std::function<engine::Vector2()> position);
 
   static inline engine::Ref<UiFeedback> instance_;
@@ -242,7 +247,10 @@ class UiFeedback : public engine::Behaviour, public FeedbackOverlay {
   engine::Ref<UiPool> pool_;
   engine::Ref<UiTutorialHand> hand_;
   engine::Ref<engine::Camera> mainCamera_;
+  // Unordered: an ended object's place is taken by the last one.
   std::vector<Moving> movingObjects_;
+  std::unordered_map<std::uint64_t, std::size_t> movingIndex_;
+  int mainCameraSearchFrame_ = -1;
   engine::RoutineHandle handTarget_;
 };
 

@@ -141,7 +141,9 @@ void CF::Start(int count, End from, End to, Options options) {
     return;
   }
   overlay->transform()->SetAsLastSibling();
-  engine::Ref<engine::Camera> camera(options.fromCamera ? options.fromCamera : overlay->MainCamera());
+  // Only world points need a camera.
+  const bool world = !from.ui || !to.ui;
+  engine::Ref<engine::Camera> camera(options.fromCamera || !world ? options.fromCamera : overlay->MainCamera());
   AnimationService::Play(Spawning(count, std::move(from), std::move(to), std::move(options),
                               engine::Ref<UiCollectData>(const_cast<UiCollectData*>(data)), camera));
 }

@@ -1,0 +1,61 @@
+#include "CorvalleTools/MenuManager/Buttons/MenuToggleButton.h"
+
+#include "CorvalleTools/MenuManager/UiAnimation/AnimationComponents.h"
+#include "engine/object/GameObject.h"
+#include "framework/Haptics.h"
+
+namespace CorvalleTools::Menus {
+
+GM_REGISTER(MenuToggleButton, "CorvalleTools.Menus.MenuToggleButton") {
+  t.Field("_image", &MenuToggleButton::_image);
+  t.Field("_spriteOn", &MenuToggleButton::_spriteOn);
+  t.Field("_spriteOff", &MenuToggleButton::_spriteOff);
+  t.Field("_toggleAnimation", &MenuToggleButton::_toggleAnimation);
+  t.Field("_haptic", &MenuToggleButton::_haptic);
+  t.Field("_isOn", &MenuToggleButton::_isOn);
+}
+
+engine::Button* MenuToggleButton::button() {
+  if (!m_button) m_button = gameObject()->GetComponent<engine::Button>();
+  return m_button.get();
+}
+
+bool MenuToggleButton::IsInteractable() {
+  engine::Button* b = button();
+  return b && b->interactable();
+}
+
+void MenuToggleButton::SetInteractable(bool value) {
+  if (engine::Button* b = button()) b->SetInteractable(value);
+}
+
+void MenuToggleButton::Awake() {
+  if (engine::Button* b = button()) clickToken_ = b->onClick().Subscribe([this] { Flip(true); });
+  if (engine::Image* image = _image.get()) image->sprite = _spriteOff;
+}
+
+void MenuToggleButton::OnDestroy() {
+  if (engine::Button* b = button()) b->onClick().Unsubscribe(clickToken_);
+}
+
+void MenuToggleButton::SetIsOn(bool value) {
+  if (value == _isOn) return;
+  _isOn = value;
+  SetInstantly(value);
+}
+
+void MenuToggleButton::SetInstantly(bool newValue) {
+  if (engine::Image* image = _image.get()) image->sprite = newValue ? _spriteOn : _spriteOff;
+}
+
+void MenuToggleButton::Press(bool sendEvent) { Flip(sendEvent); }
+
+void MenuToggleButton::Flip(bool sendEvent) {
+  if (_haptic != -1) CorvalleFramework::Haptics::PlayHaptic(static_cast<engine::HapticPreset>(_haptic));
+  _isOn = !_isOn;
+  SetInstantly(_isOn);
+  if (AnimationPlayer* player = _toggleAnimation.get()) player->Play();
+  if (sendEvent) Toggled.Raise(_isOn);
+}
+
+}  // namespace CorvalleTools::Menus
