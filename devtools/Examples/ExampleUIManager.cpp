@@ -15,7 +15,8 @@ GM_REGISTER(ExampleUIManager, "CorvalleTools.ExampleUIManager") {
 
 namespace {
 using namespace CorvalleTools::AudioManager;
-class AudioManager* Audio() { return AudioManager::AudioManager::Instance(); }
+// Qualified in full: with the namespace in use, a bare AudioManager names both it and the class.
+CorvalleTools::AudioManager::AudioManager* Audio() { return CorvalleTools::AudioManager::AudioManager::Instance(); }
 }  // namespace
 
 void ExampleUIManager::OnVolumeSliderChange() {
