@@ -1,9 +1,18 @@
-// Developer tools: the log collector under a flood of messages, and the mailed report.
+// Developer tools: the log collector under a flood of messages, the mailed report, and the
+// debug console's steady refresh.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "devtools/MobileDebugger/Logs.h"
+#include "devtools/MobileDebugger/Minion.h"
+#include "devtools/MobileDebugger/MobileDebugger.h"
+#include "devtools/MobileDebugger/MobileDebuggerGUI.h"
+#include "devtools/MobileDebugger/Settings.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/object/Behaviour.h"
+#include "engine/ui/Canvas.h"
 #include "devtools/MobileDebugger/LogsReport.h"
 #include "engine/core/Debug.h"
 #include "engine/object/GameObject.h"
@@ -81,3 +90,85 @@ void BM_BuildReport2000Items(benchmark::State& state) {
 BENCHMARK(BM_BuildReport2000Items)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The console's steady refresh: 500 rows (50 components of ten marked fields of every row
+// kind), unfolded, each frame reading its field and showing it. The figure is the whole
+// frame of an engine holding only the console.
+namespace console_bench {
+
+using CorvalleTools::MobileDebugger::MobileDebugger;
+using CorvalleTools::MobileDebugger::MobileDebuggerGUI;
+using Command = MobileDebugger::Command;
+
+class Panel : public engine::Behaviour {
+  GM_OBJECT(Panel, engine::Behaviour)
+ public:
+  float speed = 1.f, amount = 2.f, ratio = 0.5f;
+  int level = 3, steps = 4;
+  std::string label = "x";
+  bool flag = false;
+  engine::Vector2 coord{1.f, 2.f};
+  engine::Vector3 pos{0.f};
+  engine::Color tint = engine::Color::white();
+};
+
+GM_REGISTER(Panel, "Bench.Console.Panel") {
+  auto mark = [&](const char* name, auto member, Command c) { t.Field(name, member).Attr(Command::kName, c.ToJson()); };
+  mark("speed", &Panel::speed, Command(0.f, 10.f));
+  mark("amount", &Panel::amount, Command(0.5f));
+  mark("ratio", &Panel::ratio, Command());
+  mark("level", &Panel::level, Command(0, 10));
+  mark("steps", &Panel::steps, Command(2));
+  mark("label", &Panel::label, Command());
+  mark("flag", &Panel::flag, Command());
+  mark("coord", &Panel::coord, Command());
+  mark("pos", &Panel::pos, Command());
+  mark("tint", &Panel::tint, Command());
+}
+
+void BM_ConsoleSteadyRefresh500Rows(benchmark::State& state) {
+  engine::EngineConfig config;
+  config.assetsRoot = GRAVELMARCH_BENCH_ASSETS;
+  engine::Engine eng(config);
+  engine::GameObject* canvas = engine::CreateUiObject("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  engine::GameObject* holder = engine::GameObject::Create("Console");
+  holder->SetActive(false);  // kept off the scene: a started window removes itself
+  auto* gui = holder->AddComponent<MobileDebuggerGUI>();
+  auto tpl = [&](const char* name) {
+    return engine::Ref<engine::GameObject>(eng.assets().Load<engine::GameObject>(std::string("Templates/DevTools/") + name));
+  };
+  gui->ToggleAgent = tpl("ToggleAgent");
+  gui->FieldAgent = tpl("FieldAgent");
+  gui->SliderAgent = tpl("SliderAgent");
+  gui->CounterAgent = tpl("CounterAgent");
+  gui->VectorAgent = tpl("VectorAgent");
+  gui->ColorAgent = tpl("ColorAgent");
+  gui->MinionAgent = tpl("MinionAgent");
+  gui->Content = static_cast<engine::RectTransform*>(engine::CreateUiObject("Content", canvas->transform())->transform());
+  gui->Settings = eng.assets().Load<CorvalleTools::MobileDebugger::Settings>("DevTools/MobileDebuggerSettings");
+  std::vector<Panel*> panels;
+  for (int i = 0; i < 50; ++i) {
+    panels.push_back(engine::GameObject::Create("Panel")->AddComponent<Panel>());
+    MobileDebugger::Subscribe(panels.back());
+  }
+  gui->Refresh();
+  std::size_t rows = 0;
+  for (auto& g : gui->_minions) {
+    g->Fold(false);
+    rows += g->agents.size();
+  }
+  eng.StepFrames(3);
+  int frame = 0;
+  for (auto _ : state) {
+    panels[static_cast<std::size_t>(frame % 50)]->speed = static_cast<float>(frame % 10);
+    eng.Step(1.0 / 60.0);
+    ++frame;
+  }
+  state.counters["rows"] = static_cast<double>(rows);
+  state.counters["ms_per_frame"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) / 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ConsoleSteadyRefresh500Rows)->Unit(benchmark::kMillisecond);
+
+}  // namespace console_bench

@@ -74,6 +74,10 @@ void PlayerSave::OnAfterLoad() {
   if (LevelToLoad < 0) {
     engine::Debug::LogWarning("[Save] LevelToLoad " + std::to_string(LevelToLoad) + " read as 0");
     LevelToLoad = 0;
+  } else if (LevelToLoad > kMaxLevelToLoad) {
+    engine::Debug::LogWarning("[Save] LevelToLoad " + std::to_string(LevelToLoad) + " read as " +
+                              std::to_string(kMaxLevelToLoad));
+    LevelToLoad = kMaxLevelToLoad;
   }
   if (QuestLog.Index < -1) {
     engine::Debug::LogWarning("[Save] Quest index " + std::to_string(QuestLog.Index) + " read as -1");

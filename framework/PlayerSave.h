@@ -1,4 +1,6 @@
 #pragma once
+#include <limits>
+
 #include "core/FileConfiguration.h"
 #include "core/SaveData.h"
 #include "framework/ItemRobot.h"
@@ -40,6 +42,9 @@ class PlayerSave : public CorvalleTools::Core::SaveData<PlayerSave> {
     bool IsOverriding = false;
     void Reset() { *this = QuestLogData{}; }
   };
+
+  // The last level number that has a next one: the analytics level and a won level add one.
+  static constexpr int kMaxLevelToLoad = std::numeric_limits<int>::max() - 1;
 
   CorvalleTools::Core::FileConfiguration saveConfig;
   int LevelToLoad = 0;

@@ -8,8 +8,9 @@
 
 namespace fuzz {
 
-template <class Record>
-int FuzzSaveRecord(const std::uint8_t* data, std::size_t size, const std::string& fileName) {
+// `use` reads the loaded record as the game goes on to.
+template <class Record, class Use>
+int FuzzSaveRecord(const std::uint8_t* data, std::size_t size, const std::string& fileName, Use use) {
   ResetDataDir();
   const fs::path file = DataDir() / (fileName + ".save");
   const std::string bytes(reinterpret_cast<const char*>(data), size);
@@ -23,6 +24,7 @@ int FuzzSaveRecord(const std::uint8_t* data, std::size_t size, const std::string
     Check(ReadBytes(fs::path(file) += ".corrupt") == bytes, "an unreadable save is kept byte for byte");
     return 0;
   }
+  use(*record);
   using CorvalleTools::Core::SerializationManager;
   const engine::Json loaded = SerializationManager::ToJson(*record);
   Check(record->Save(), "a loaded save can be written");

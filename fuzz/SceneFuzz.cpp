@@ -8,8 +8,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   f.WriteInput(data, size);
   try {
     f.engine().scenes().LoadScene(fuzz::kInputAsset, engine::LoadSceneMode::Single);
-  } catch (const engine::DataError&) {
+  } catch (const engine::DataError& e) {
     // A clear refusal naming the file is the expected outcome for bad data.
+    fuzz::Check(!e.file().empty(), "a data error names its file");
   }
   f.Clear(nullptr);
   return 0;

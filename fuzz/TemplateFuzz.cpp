@@ -12,8 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     loaded = f.assets().LoadOrThrow(fuzz::kInputAsset);
     if (auto* root = dynamic_cast<engine::GameObject*>(loaded)) f.engine().DestroyImmediate(engine::Instantiate(*root));
-  } catch (const engine::DataError&) {
+  } catch (const engine::DataError& e) {
     // A clear refusal naming the file is the expected outcome for bad data.
+    fuzz::Check(!e.file().empty(), "a data error names its file");
   }
   f.Clear(loaded);
   return 0;

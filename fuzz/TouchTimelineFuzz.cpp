@@ -20,8 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       state.BeginFrame();
       input.Sample(state);
     }
-  } catch (const engine::DataError&) {
+  } catch (const engine::DataError& e) {
     // A clear refusal naming the file is the expected outcome for bad data.
+    fuzz::Check(e.file() == file, "a data error names the file");
   }
   return 0;
 }

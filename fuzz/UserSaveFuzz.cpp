@@ -4,5 +4,6 @@
 #include "framework/UserSave.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  return fuzz::FuzzSaveRecord<CorvalleFramework::UserSave>(data, size, "UserData");
+  return fuzz::FuzzSaveRecord<CorvalleFramework::UserSave>(
+      data, size, "UserData", [](CorvalleFramework::UserSave& u) { (void)u.LastTimePlayed.Get(); });
 }

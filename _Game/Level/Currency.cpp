@@ -1,6 +1,7 @@
 #include "_Game/Level/Currency.h"
 
 #include <cmath>
+#include <limits>
 
 #include "framework/PlayerSave.h"
 #include "framework/SaveMaster.h"
@@ -60,7 +61,10 @@ bool Currency::PayMetal(float price, EventData::Types type, engine::Vector3 from
 void Currency::AutoSave() {
   if (!_autoSave) return;
   if (CorvalleFramework::PlayerSave* save = CorvalleFramework::SaveMaster::PlayerSave()) {
-    save->Currency.Metal = static_cast<int>(std::floor(_metal));
+    // A loaded amount near the int limit plus a gain would not fit: the save keeps the limit.
+    const double whole = std::floor(static_cast<double>(_metal));
+    save->Currency.Metal = whole >= static_cast<double>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
+                                                                                           : static_cast<int>(whole);
     save->Save();
   }
 }

@@ -2,10 +2,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/reflect/Contexts.h"
+#include "engine/reflect/EnumInfo.h"
 #include "engine/reflect/Json.h"
 
 namespace engine {
@@ -29,6 +32,8 @@ struct FieldInfo {
   const TypeInfo* owner = nullptr;  // the class that declares it
   FieldKind kind = FieldKind::Other;
   bool isStatic = false;
+  bool isPublic = true;
+  const std::type_info* enumType = nullptr;  // the C++ type of an enum field
   std::vector<FieldAttribute> attributes;
   std::function<Json(const void* self)> toJson;
   std::function<void(void* self, const Json&, ReadContext&)> fromJson;
@@ -39,6 +44,16 @@ struct FieldInfo {
       if (a.name == attr) return &a;
     return nullptr;
   }
+  // The value names of an enum field, when its enumeration registered them.
+  const EnumInfo* Enum() const { return EnumRegistry::Find(enumType); }
+};
+
+struct ParameterInfo {
+  std::string name;  // "arg<i>" unless registered
+  FieldKind kind = FieldKind::Other;
+  const std::type_info* enumType = nullptr;
+  std::optional<Json> defaultValue;  // none: the parameter has no default
+  const EnumInfo* Enum() const { return EnumRegistry::Find(enumType); }
 };
 
 struct MethodInfo {
@@ -46,6 +61,8 @@ struct MethodInfo {
   const TypeInfo* owner = nullptr;  // the class that declares it
   int arity = 0;
   std::vector<FieldKind> parameters;  // the kind of each argument
+  std::vector<ParameterInfo> params;  // the same, with names, enum types and defaults
+  bool isPublic = true;
   std::vector<FieldAttribute> attributes;
   // `self` points at the owner; object arguments ({"ref": n}) resolve through the context.
   std::function<Json(void* self, const std::vector<Json>& args, ReadContext& ctx)> invokeWith;
@@ -122,6 +139,25 @@ class TypeInfo {
       for (auto& m : t->methods)
         if (m.name == name) return &m;
     return nullptr;
+  }
+  // Every field of this type and its bases, base classes first.
+  std::vector<const FieldInfo*> AllFields() const {
+    std::vector<const FieldInfo*> out;
+    if (base) out = base->AllFields();
+    for (auto& f : fields) out.push_back(&f);
+    return out;
+  }
+  // Every method of this type, then those of its bases that it does not hide (a method of a
+  // derived class hides a base's of the same name and arity).
+  std::vector<const MethodInfo*> AllMethods() const {
+    std::vector<const MethodInfo*> out;
+    for (const TypeInfo* t = this; t; t = t->base)
+      for (auto& m : t->methods) {
+        bool hidden = false;
+        for (const MethodInfo* seen : out) hidden |= seen->name == m.name && seen->arity == m.arity;
+        if (!hidden) out.push_back(&m);
+      }
+    return out;
   }
   const FieldAttribute* FindAttribute(std::string_view attr, bool inherited = true) const {
     for (const TypeInfo* t = this; t; t = inherited ? t->base : nullptr)

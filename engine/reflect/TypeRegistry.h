@@ -1,9 +1,11 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/reflect/Serial.h"
@@ -14,6 +16,34 @@ namespace engine {
 
 class Behaviour;
 struct NoBase {};
+
+// What a registration adds to a method's signature: visibility and, per parameter in
+// order, its name and default (those not given are named "arg<i>" and have none).
+struct ParameterSpec {
+  std::string name;
+  std::optional<Json> defaultValue;
+};
+struct MethodOptions {
+  bool isPublic = true;
+  std::vector<ParameterSpec> params;
+
+  static MethodOptions Params(std::vector<ParameterSpec> params) {
+    MethodOptions o;
+    o.params = std::move(params);
+    return o;
+  }
+  static MethodOptions Private() { return MethodOptions().NonPublic(); }
+  MethodOptions& NonPublic() {
+    isPublic = false;
+    return *this;
+  }
+};
+
+template <class T>
+inline const std::type_info* EnumTypeOf() {
+  if constexpr (std::is_enum_v<T>) return &typeid(T);
+  else return nullptr;
+}
 
 // All reflected types by full name. Types register themselves at start-up (GM_REGISTER).
 class TypeRegistry {
@@ -45,6 +75,11 @@ class TypeBuilder {
       f_.attributes.push_back({std::move(name), std::move(args)});
       return *this;
     }
+    // Not part of the type's public surface (tools that list public fields skip it).
+    FieldHandle& Private() {
+      f_.isPublic = false;
+      return *this;
+    }
    private:
     FieldInfo& f_;
   };
@@ -57,6 +92,7 @@ class TypeBuilder {
     f.name = std::move(name);
     f.owner = &info_;
     f.kind = Serial<V>::kind;
+    f.enumType = EnumTypeOf<V>();
     f.toJson = [member](const void* self) { return Serial<V>::Write(static_cast<const T*>(self)->*member); };
     f.fromJson = [member](void* self, const Json& j, ReadContext& ctx) {
       Serial<V>::Read(static_cast<T*>(self)->*member, j, ctx);
@@ -85,12 +121,23 @@ class TypeBuilder {
 
   template <class R, class C, class... A>
     requires std::is_base_of_v<C, T>
-  TypeBuilder& Method(std::string name, R (C::*method)(A...), std::vector<FieldAttribute> attrs = {}) {
+  TypeBuilder& Method(std::string name, R (C::*method)(A...), std::vector<FieldAttribute> attrs = {},
+                      MethodOptions options = {}) {
     MethodInfo m;
     m.name = std::move(name);
     m.owner = &info_;
     m.arity = sizeof...(A);
     m.parameters = {Serial<std::decay_t<A>>::kind...};
+    const std::vector<const std::type_info*> enums = {EnumTypeOf<std::decay_t<A>>()...};
+    for (std::size_t i = 0; i < m.parameters.size(); ++i) {
+      ParameterInfo p;
+      p.name = i < options.params.size() ? options.params[i].name : "arg" + std::to_string(i);
+      p.kind = m.parameters[i];
+      p.enumType = enums[i];
+      if (i < options.params.size()) p.defaultValue = options.params[i].defaultValue;
+      m.params.push_back(std::move(p));
+    }
+    m.isPublic = options.isPublic;
     m.attributes = std::move(attrs);
     m.invokeWith = [method](void* self, const std::vector<Json>& args, ReadContext& ctx) -> Json {
       return Invoke(static_cast<T*>(self), method, args, ctx, std::index_sequence_for<A...>{});

@@ -9,7 +9,7 @@ namespace CorvalleFramework {
 void LevelSuccessHandler::Execute() {
   engine::Debug::Log("Level Success");
   if (PlayerSave* save = SaveMaster::PlayerSave()) {
-    save->LevelToLoad += 1;
+    if (save->LevelToLoad < PlayerSave::kMaxLevelToLoad) save->LevelToLoad += 1;
     save->Save();
   } else {
     engine::Debug::LogError("[Framework] No player save: the next level is not recorded");

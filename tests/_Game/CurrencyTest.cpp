@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "GameTestKit.h"
+#include "core/TempDataDir.h"
+#include "framework/PlayerSave.h"
+#include "framework/SaveMaster.h"
 
 using namespace gmtest;
 
@@ -65,4 +70,23 @@ TEST(Currency, EnemyDeathPaysItsRewardFromItsTargetable) {
   EXPECT_FLOAT_EQ(seen[0].Delta, 12.7f);
   EXPECT_EQ(seen[0].Type, Currency::EventData::Types::Loot);
   EXPECT_TRUE(seen[0].IsFromTransform());
+}
+
+// A save may hold metal up to the int limit; a gain on top is written as the limit, not
+// converted out of range.
+TEST(Currency, AGainOnMetalAtTheLimitSavesTheLimit) {
+  TempDataDir dir;
+  engine::Engine eng;
+  auto* master = engine::Asset::Create<CorvalleFramework::SaveMaster>("SaveMaster");
+  auto* player = engine::Asset::Create<CorvalleFramework::PlayerSave>("PlayerSave");
+  player->saveConfig.fileName = "PlayerData";
+  master->_playerSave = player;
+  master->Initialize();
+  TempDataDir::Write(dir.File("PlayerData.save"), R"({"Currency":{"Metal":2147483647}})");
+  ASSERT_TRUE(player->Load());
+  auto* currency = engine::GameObject::Create("Wallet")->AddComponent<Currency>();
+  currency->_autoSave = true;
+  currency->Initialize();
+  currency->AddMetal(500.f, Currency::EventData::Types::Reward, engine::Vector3(0.f));
+  EXPECT_EQ(player->Currency.Metal, std::numeric_limits<int>::max());
 }

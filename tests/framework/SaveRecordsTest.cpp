@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <regex>
 
 #include "core/TempDataDir.h"
@@ -108,6 +109,17 @@ TEST_F(SaveRecordsTest, ValuesReadFromAFileAreChecked) {
   EXPECT_TRUE(player->Load());
   ASSERT_EQ(player->Inventory.Robots.size(), 1u);
   EXPECT_EQ(player->Inventory.Robots[0]->Robot, Robots::G01);
+}
+
+// Found by fuzzing: a level number of 2^31 - 1 loaded, and the analytics level (one more)
+// overflowed. The last level number that has a next one is kept instead.
+TEST_F(SaveRecordsTest, ALevelNumberWithoutANextOneReadsAsTheLastThatHasOne) {
+  TempDataDir::Write(PlayerFile(), R"({"LevelToLoad":2147483647})");
+  engine::LogCapture cap;
+  EXPECT_TRUE(player->Load());
+  EXPECT_EQ(player->LevelToLoad, PlayerSave::kMaxLevelToLoad);
+  EXPECT_EQ(player->AnalyticsLevel(), std::numeric_limits<int>::max());
+  EXPECT_TRUE(cap.Contains(engine::LogType::Warning, "[Save] LevelToLoad 2147483647 read as 2147483646"));
 }
 
 TEST_F(SaveRecordsTest, ALoadedFileNeverMovesTheSave) {

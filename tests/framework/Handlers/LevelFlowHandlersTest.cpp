@@ -123,6 +123,14 @@ TEST_F(LevelFlowTest, LevelSuccessSavesTheNextLevelAndClosesTheCurtain) {
   EXPECT_EQ(stage.log.back(), "continued");
 }
 
+// The level number stops at the last one that has a next one, so it never overflows.
+TEST_F(LevelFlowTest, LevelSuccessAtTheLastLevelNumberKeepsIt) {
+  stage.Curtain();
+  SaveMaster::PlayerSave()->LevelToLoad = PlayerSave::kMaxLevelToLoad;
+  Run({std::make_shared<LevelSuccessHandler>()});
+  EXPECT_EQ(SaveMaster::PlayerSave()->LevelToLoad, PlayerSave::kMaxLevelToLoad);
+}
+
 TEST_F(LevelFlowTest, FailureShowsTheDefeatScreenAndClosesTheCurtainOnlyAfterIt) {
   stage.Curtain().Menus();
   Run({std::make_shared<LevelFailedHandler>()});
