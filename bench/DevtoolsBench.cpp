@@ -92,8 +92,8 @@ BENCHMARK(BM_BuildReport2000Items)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 // The console's steady refresh: 500 rows (50 components of ten marked fields of every row
-// kind), unfolded, each frame reading its field and showing it. The figure is the whole
-// frame of an engine holding only the console.
+// kind), unfolded, each frame reading its field and showing it. The time is the whole frame
+// of an engine holding only the console.
 namespace console_bench {
 
 using CorvalleTools::MobileDebugger::MobileDebugger;
@@ -166,8 +166,6 @@ void BM_ConsoleSteadyRefresh500Rows(benchmark::State& state) {
     ++frame;
   }
   state.counters["rows"] = static_cast<double>(rows);
-  state.counters["ms_per_frame"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) / 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ConsoleSteadyRefresh500Rows)->Unit(benchmark::kMillisecond);
 

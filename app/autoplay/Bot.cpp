@@ -49,7 +49,8 @@ void Bot::BeforeStep() {
     ++started_;
     // Switched-off zones too: a destroyed squad's zone comes back with the squad.
     fights_.clear();
-    for (Gravelmarch::AttackZone* zone : engine::FindObjectsOfType<Gravelmarch::AttackZone>(true)) fights_.emplace_back(zone);
+    for (Gravelmarch::AttackZone* zone : engine::FindObjectsOfType<Gravelmarch::AttackZone>(true))
+      fights_.emplace_back(zone);
     if (onLevelStart) onLevelStart(started_);
   } else if (!playing && playing_) {
     ++ended_;

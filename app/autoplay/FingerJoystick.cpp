@@ -30,7 +30,8 @@ void FingerJoystick::Walk(engine::Vector3 direction, float speed) {
     right = ref->transform()->right();
     forward = ref->transform()->forward();
   }
-  engine::Vector2 screen(direction.x * right.x + direction.z * right.z, direction.x * forward.x + direction.z * forward.z);
+  const engine::Vector2 screen(direction.x * right.x + direction.z * right.z,
+                               direction.x * forward.x + direction.z * forward.z);
   const float length = std::sqrt(screen.x * screen.x + screen.y * screen.y);
   if (length < 1e-4f) return;
   const auto* joystick = InputUtils::Joystick::Instance();

@@ -63,13 +63,14 @@ const Gravelmarch::PayZone* PayZoneOf(const Gravelmarch::ShopStation* station) {
   return station ? station->_payZone.get() : nullptr;
 }
 
-// Before a fight against a quest's target: the squad brought up to the target's size, by
-// repairs first, then purchases, earning the metal on the way. None when ready (or when the
-// shops have nothing left to offer).
-std::optional<engine::Vector3> Strengthen(Gravelmarch::LevelController& level, const Gravelmarch::QuestLocation& location,
-                                          const Fights& fights, engine::Vector3 from) {
-  const auto* target = location.GetComponent<Gravelmarch::QuestEnemyTarget>();
-  Gravelmarch::Squad* enemy = target ? const_cast<Gravelmarch::QuestEnemyTarget*>(target)->Squad() : nullptr;
+// Before a fight against a quest's target: the squad brought up until it outnumbers the target
+// (as spawned), by repairs first, then purchases, earning the metal on the way. None when ready
+// (or when the shops have nothing left to offer).
+std::optional<engine::Vector3> Strengthen(Gravelmarch::LevelController& level,
+                                          const Gravelmarch::QuestLocation& location, const Fights& fights,
+                                          engine::Vector3 from) {
+  Gravelmarch::QuestEnemyTarget* target = location.GetComponent<Gravelmarch::QuestEnemyTarget>();
+  Gravelmarch::Squad* enemy = target ? target->Squad() : nullptr;
   Gravelmarch::Inventory* roster = level.Inventory.get();
   if (!enemy || !roster) return std::nullopt;
   if (static_cast<int>(roster->GetAliveItemRobots().size()) > SpawnedSize(*enemy)) return std::nullopt;

@@ -3,6 +3,7 @@
 // memory, then the simulated seconds played per wall second. It fails when objects pile up.
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -98,10 +99,12 @@ int main(int argc, char** argv) {
   }
   // Each pass through the first level's purchase quest adds a robot to the roster, and with it
   // the robot's objects: the count at a level's start, less that many per robot, must not move.
-  // As for the memory, the first ten cycles are the warm-up: pools and caches fill on first use,
-  // and the first robots bought are of other types (other object counts) than the later ones.
+  // The first half of the run is the warm-up: pools and caches fill on first use, and robot
+  // types (whose object counts differ by a few) change while the first robots are upgraded.
+  // A leak would go on growing through the second half.
   std::map<std::string, std::vector<Start>> byLevel;
-  for (std::size_t i = kWarmUp; i < starts.size(); ++i) byLevel[starts[i].level].push_back(starts[i]);
+  for (std::size_t i = std::max<std::size_t>(kWarmUp, starts.size() / 2); i < starts.size(); ++i)
+    byLevel[starts[i].level].push_back(starts[i]);
   std::optional<long> perRobot;
   for (const auto& [name, list] : byLevel)
     for (std::size_t i = 1; i < list.size() && !perRobot; ++i)
@@ -113,7 +116,8 @@ int main(int argc, char** argv) {
     bool same = true;
     for (const Start& s : list) same = same && s.alive - perRobot.value_or(0) * s.robots == base;
     steady = steady && same;
-    std::printf("%s: %zu starts, %ld objects alive besides %ld per robot of the roster at every one: %s\n",
+    std::printf("%s: %zu starts in the second half, %ld objects alive besides %ld per robot of the roster"
+                " at every one: %s\n",
                 name.c_str(), list.size(), base, perRobot.value_or(0), same ? "yes" : "NO");
   }
   return bot.levelsEnded() >= cycles && steady ? 0 : 1;

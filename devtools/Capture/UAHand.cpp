@@ -1,5 +1,6 @@
 #include "devtools/Capture/UAHand.h"
 
+#include "devtools/MobileDebugger/MobileDebugger.h"
 #include "devtools/MobileInputs/MobileInputs.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Vec.h"
@@ -17,6 +18,8 @@ GM_REGISTER(UAHand::Asset, "CorvalleTools.UAHand.Asset") {
   t.Field("offset", &UAHand::Asset::offset);
 }
 
+using Command = MobileDebugger::MobileDebugger::Command;
+
 GM_REGISTER(UAHand, "CorvalleTools.UAHand") {
   t.Field("Animator", &UAHand::Animator);
   t.Field("Self", &UAHand::Self);
@@ -24,12 +27,16 @@ GM_REGISTER(UAHand, "CorvalleTools.UAHand") {
   t.Field("CircleRectTransform", &UAHand::CircleRectTransform);
   t.Field("HandRectTransform", &UAHand::HandRectTransform);
   t.Field("HandImage", &UAHand::HandImage);
-  t.Field("Active", &UAHand::Active);
-  t.Field("Circle", &UAHand::Circle);
-  t.Field("Speed", &UAHand::Speed);
-  t.Field("Size", &UAHand::Size);
+  t.Field("Active", &UAHand::Active).Attr(Command::kName, Command("OnActiveChange").ToJson());
+  t.Field("Circle", &UAHand::Circle).Attr(Command::kName, Command("OnCircleChange").ToJson());
+  t.Field("Speed", &UAHand::Speed).Attr(Command::kName, Command(0.f, 25.f).ToJson());
+  t.Field("Size", &UAHand::Size).Attr(Command::kName, Command(2.f, 10.f).ToJson());
   t.Field("assets", &UAHand::assets);
   t.Field("Index", &UAHand::Index);
+  t.Method("Previous", &UAHand::Previous, {Command().Attribute()});
+  t.Method("Next", &UAHand::Next, {Command().Attribute()});
+  t.Method("OnActiveChange", &UAHand::OnActiveChange);
+  t.Method("OnCircleChange", &UAHand::OnCircleChange);
 }
 
 using Pointer = MobileInputs::MobileInputs;
@@ -39,9 +46,12 @@ void UAHand::SetDown(bool down) {
 }
 
 void UAHand::Awake() {
+  MobileDebugger::MobileDebugger::Subscribe(this);
   SetDown(false);
   if (Active) Hand(Index);
 }
+
+void UAHand::OnDestroy() { MobileDebugger::MobileDebugger::UnSubscribe(this); }
 
 void UAHand::Update() {
   Pointer::Tick();

@@ -47,6 +47,7 @@ class UAHand : public engine::Behaviour {
 
   void Awake() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
   void SetDown(bool down);

@@ -6,9 +6,9 @@
 
 #include "core/Texture2DX.h"
 #include "devtools/MobileDebugger/PaletteButton.h"
+#include "devtools/MobileInputs/MobileInputs.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Debug.h"
-#include "engine/input/Input.h"
 #include "engine/math/ColorUtility.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/Instantiate.h"
@@ -156,13 +156,9 @@ void ColorPicker::Step(bool down, bool hold, engine::Vector2 pointer) {
 }
 
 void ColorPicker::Update() {
-  const bool touch = engine::Input::touchCount() > 0;
-  const engine::Touch first = engine::Input::GetTouch(0);
-  const bool down = touch ? first.phase == engine::TouchPhase::Began : engine::Input::GetMouseButtonDown(0);
-  const bool up = touch ? first.phase == engine::TouchPhase::Ended : engine::Input::GetMouseButtonUp(0);
-  const bool hold = !down && !up && (touch || engine::Input::GetMouseButton(0));
-  const engine::Vector2 pointer = touch ? first.position : engine::Vector2(engine::Input::mousePosition());
-  Step(down, hold, pointer);
+  // The developer tools' poller, ticked by whoever drives it this frame.
+  using CorvalleTools::MobileInputs::MobileInputs;
+  Step(MobileInputs::down, MobileInputs::hold, MobileInputs::position);
 }
 
 void ColorPicker::Move(engine::Vector2 by) {

@@ -60,7 +60,8 @@ class ColorPicker : public engine::Behaviour {
   void Show();
   void Hide();
 
-  // One frame of pointer handling: pressed this frame, held, and where (screen pixels).
+  // One frame of pointer handling: pressed this frame, held, and where (screen pixels);
+  // each frame reads the mobile-input poller's flags.
   void Step(bool down, bool hold, engine::Vector2 pointer);
   void Update() override;
   void Start() override;

@@ -1,5 +1,7 @@
 #include "devtools/MobileDebugger/MethodAgent.h"
 
+#include <algorithm>
+
 #include "devtools/MobileDebugger/DropAgent.h"
 #include "devtools/MobileDebugger/MobileDebuggerGUI.h"
 #include "devtools/MobileDebugger/Settings.h"
@@ -66,6 +68,15 @@ void MethodAgent::Load(const engine::MethodInfo& m, engine::Component& component
     exec->onClick().Subscribe([this] { Execute(); });
     // Without a value for every argument the method cannot be called.
     exec->SetInteractable(!missing);
+  }
+  // As tall as its title, argument rows and button stacked.
+  if (engine::RectTransform* self = Self.get()) {
+    float height = 0.f;
+    int shown = 0;
+    for (engine::Transform* child : self->children())
+      if (child->gameObject()->activeSelf())
+        if (auto* rt = dynamic_cast<engine::RectTransform*>(child)) height += rt->sizeDelta().y, ++shown;
+    self->SetSizeDelta({self->sizeDelta().x, height + 8.f * static_cast<float>(std::max(0, shown - 1))});
   }
   if (missing)
     engine::Debug::LogWarning("Cannot call " + MobileDebugger::MethodReference{&m, attribute}.ToString() +

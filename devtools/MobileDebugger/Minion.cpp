@@ -25,6 +25,15 @@ void Minion::Fold(bool folded) {
     if (Agent* agent = a.get()) agent->gameObject()->SetActive(!folded);
   _folded = folded;
   if (FoldIconRT) FoldIconRT->SetLocalEulerAngles({0.f, 0.f, folded ? 0.f : -90.f});
+  FitFields();
+}
+
+void Minion::FitFields() {
+  engine::RectTransform* holder = FieldHolder.get();
+  if (!holder || !FieldLayout) return;
+  engine::Vector2 size = holder->sizeDelta();
+  size.y = FieldLayout->preferredHeight();
+  holder->SetSizeDelta(size);
 }
 
 void Minion::ToggleFold() {

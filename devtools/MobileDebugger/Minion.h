@@ -29,6 +29,8 @@ class Minion : public engine::Behaviour {
 
   void Fold(bool folded);
   void ToggleFold();
+  // The field holder as tall as its grid of shown rows.
+  void FitFields();
 };
 
 }  // namespace CorvalleTools::MobileDebugger

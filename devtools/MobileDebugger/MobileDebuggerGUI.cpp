@@ -223,6 +223,8 @@ void MobileDebuggerGUI::Refresh() {
         engine::Debug::Log("Something went wrong when referencing " + ref.ToString());
         continue;
       }
+      // Method rows stand above the grid of field rows.
+      if (group->FieldHolder) row->transform()->SetSiblingIndex(group->FieldHolder->GetSiblingIndex());
       row->gameObject()->SetActive(true);
       row->Minion = group;
       row->Load(*ref.info, *component, ref.attribute);
@@ -337,6 +339,7 @@ void MobileDebuggerGUI::Resize(float size) {
     MinionGroup* group = g.get();
     if (!group) continue;
     if (group->FieldLayout) group->FieldLayout->cellSize = {400.f * size, 200.f * size};
+    group->FitFields();
     // The group's subject is the component of its first row.
     engine::Component* subject = nullptr;
     for (auto& a : group->agents)

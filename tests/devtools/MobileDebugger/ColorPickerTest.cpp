@@ -3,6 +3,7 @@
 #include "ConsoleWorld.h"
 #include "devtools/MobileDebugger/ColorPicker.h"
 #include "devtools/MobileDebugger/PaletteButton.h"
+#include "devtools/MobileInputs/MobileInputs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 
@@ -108,6 +109,15 @@ TEST_F(ColorPickerTest, DraggingOverThePaletteSamplesItsPixels) {
   const engine::Color sampled = picker->GetColor();
   picker->Step(false, true, {500.f, 320.f});  // left the palette: no more sampling
   EXPECT_EQ(picker->GetColor(), sampled);
+}
+
+TEST_F(ColorPickerTest, EachFrameReadsTheMobileInputFlags) {
+  using CorvalleTools::MobileInputs::MobileInputs;
+  MobileInputs::Down({210.f, 290.f});
+  MobileInputs::position = {210.f, 290.f};
+  w.Frames(1);
+  EXPECT_EQ(picker->position, engine::Vector2(210.f, 290.f));
+  MobileInputs::Up({210.f, 290.f});
 }
 
 TEST_F(ColorPickerTest, ValidateAndCancelRaiseThenHide) {
