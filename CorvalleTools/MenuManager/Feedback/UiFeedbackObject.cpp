@@ -63,7 +63,7 @@ engine::Text* UiFeedbackObject::WithText(std::string text, engine::Font* overrid
   return label;
 }
 
-void UiFeedbackObject::Start(engine::Vector2 from, const UiFeedbackData& data, Callback onEnd, const Follow* follow) {
+void UiFeedbackObject::Launch(engine::Vector2 from, const UiFeedbackData& data, Callback onEnd, const Follow* follow) {
   AnimationService::Stop(routine_);
   routine_ = AnimationService::Play(Drifting(from, engine::Ref<UiFeedbackData>(const_cast<UiFeedbackData*>(&data)),
                                          std::move(onEnd), follow ? *follow : Follow{}));
@@ -108,14 +108,14 @@ engine::Routine UiFeedbackObject::Drifting(engine::Vector2 from, engine::Ref<UiF
 }
 
 engine::GameObject* UiFeedbackObject::Play(engine::Vector2 position, const UiFeedbackData& data, Callback onEnd) {
-  Start(position, data, std::move(onEnd), nullptr);
+  Launch(position, data, std::move(onEnd), nullptr);
   return gameObject();
 }
 
 engine::Image* UiFeedbackObject::Play(engine::Vector2 position, const UiFeedbackData& data, Callback onEnd,
                                       engine::Sprite* overrideSprite) {
   engine::Image* image = WithSprite(overrideSprite);
-  Start(position, data, std::move(onEnd), nullptr);
+  Launch(position, data, std::move(onEnd), nullptr);
   return image;
 }
 
@@ -123,7 +123,7 @@ engine::Text* UiFeedbackObject::Play(engine::Vector2 position, const UiFeedbackD
                                      const std::string& message, engine::Font* overrideFont,
                                      engine::TextSpriteAsset* overrideSpriteAsset) {
   engine::Text* text = WithText(message, overrideFont, overrideSpriteAsset);
-  Start(position, data, std::move(onEnd), nullptr);
+  Launch(position, data, std::move(onEnd), nullptr);
   return text;
 }
 
@@ -135,7 +135,7 @@ engine::Text* UiFeedbackObject::Play(engine::Vector2 position, const UiFeedbackD
 engine::GameObject* UiFeedbackObject::PlayWithFollow(engine::Transform& follow, const UiFeedbackData& data,
                                                      engine::Camera* fromCamera, engine::Vector2 rect, Callback onEnd) {
   const Follow f{&follow, fromCamera, rect};
-  Start({0.f, 0.f}, data, std::move(onEnd), &f);
+  Launch({0.f, 0.f}, data, std::move(onEnd), &f);
   return gameObject();
 }
 

@@ -55,7 +55,7 @@ class UiFeedbackObject : public engine::Behaviour {
     engine::Ref<engine::Camera> camera;
     engine::Vector2 rect;
   };
-  void Start(engine::Vector2 from, const UiFeedbackData& data, Callback onEnd, const Follow* follow);
+  void Launch(engine::Vector2 from, const UiFeedbackData& data, Callback onEnd, const Follow* follow);
   engine::Image* WithSprite(engine::Sprite* overrideSprite);
   engine::Text* WithText(std::string text, engine::Font* overrideFont, engine::TextSpriteAsset* overrideSpriteAsset);
   engine::Routine Drifting(engine::Vector2 from, engine::Ref<UiFeedbackData> data, Callback onEnd, Follow follow);
