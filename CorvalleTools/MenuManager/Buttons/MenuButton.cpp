@@ -14,24 +14,6 @@ GM_REGISTER(MenuButton, "CorvalleTools.Menus.MenuButton") {
   t.Field("_particleSystem", &MenuButton::_particleSystem);
 }
 
-engine::Button* MenuButton::button() {
-  if (!button_) button_ = gameObject()->GetComponent<engine::Button>();
-  return button_.get();
-}
-
-bool MenuButton::IsInteractable() {
-  engine::Button* b = button();
-  return b && b->interactable();
-}
-
-void MenuButton::SetInteractable(bool value) {
-  if (engine::Button* b = button()) b->SetInteractable(value);
-}
-
-void MenuButton::Awake() {
-  if (engine::Button* b = button()) clickToken_ = b->onClick().Subscribe([this] { OnClick(); });
-}
-
 engine::RectTransform* MenuButton::Rect() {
   if (!rect_) rect_ = dynamic_cast<engine::RectTransform*>(transform());
   return rect_.get();
@@ -49,10 +31,6 @@ void MenuButton::OnEnable() {
   } else if (active || enable) {
     AnimationService::Play(Rect(), active ? active : enable);
   }
-}
-
-void MenuButton::OnDestroy() {
-  if (engine::Button* b = button()) b->onClick().Unsubscribe(clickToken_);
 }
 
 void MenuButton::OnClick() {

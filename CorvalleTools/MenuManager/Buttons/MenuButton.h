@@ -1,6 +1,6 @@
 #pragma once
+#include "CorvalleTools/MenuManager/Buttons/ButtonBehaviour.h"
 #include "engine/core/Event.h"
-#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/services/haptics/HapticPreset.h"
@@ -13,8 +13,8 @@ class AnimationSettings;
 
 // A UI button with the screens' common feel: an animation when enabled, then a looping one
 // while shown; on click an animation, a haptic preset and a particle burst, then `Clicked`.
-class MenuButton : public engine::Behaviour {
-  GM_OBJECT(MenuButton, engine::Behaviour)
+class MenuButton : public ButtonBehaviour {
+  GM_OBJECT(MenuButton, ButtonBehaviour)
  public:
   engine::Event<> Clicked;
   engine::Ref<AnimationSettings> _enableAnimation;
@@ -24,22 +24,14 @@ class MenuButton : public engine::Behaviour {
   int _clickHaptic = static_cast<int>(engine::HapticPreset::LightImpact);
   engine::Ref<engine::ParticleSystem> _particleSystem;
 
-  engine::Button* button();
-  bool IsInteractable();
-  void SetInteractable(bool value);
-
-  void Awake() override;
   void OnEnable() override;
-  void OnDestroy() override;
 
  protected:
-  virtual void OnClick();
+  void OnClick() override;
 
  private:
   engine::RectTransform* Rect();
-  engine::Ref<engine::Button> button_;
   engine::Ref<engine::RectTransform> rect_;
-  engine::EventToken clickToken_ = 0;
 };
 
 }  // namespace CorvalleTools::Menus

@@ -20,28 +20,6 @@ GM_REGISTER(MenuSwitchButton, "CorvalleTools.Menus.MenuSwitchButton") {
   t.Field("_isOn", &MenuSwitchButton::_isOn);
 }
 
-engine::Button* MenuSwitchButton::button() {
-  if (!m_button) m_button = gameObject()->GetComponent<engine::Button>();
-  return m_button.get();
-}
-
-bool MenuSwitchButton::IsInteractable() {
-  engine::Button* b = button();
-  return b && b->interactable();
-}
-
-void MenuSwitchButton::SetInteractable(bool value) {
-  if (engine::Button* b = button()) b->SetInteractable(value);
-}
-
-void MenuSwitchButton::Awake() {
-  if (engine::Button* b = button()) clickToken_ = b->onClick().Subscribe([this] { Flip(true); });
-}
-
-void MenuSwitchButton::OnDestroy() {
-  if (engine::Button* b = button()) b->onClick().Unsubscribe(clickToken_);
-}
-
 void MenuSwitchButton::SetIsOn(bool value) {
   if (value == _isOn) return;
   _isOn = value;

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Event.h"
 #include "engine/math/Color.h"
-#include "engine/object/Behaviour.h"
+#include "CorvalleTools/MenuManager/Buttons/ButtonBehaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/runtime/Routine.h"
 #include "engine/ui/Button.h"
@@ -14,8 +14,8 @@ class AnimationPlayer;
 
 // An on/off switch: a click flips it, the background takes the state's colour at once and
 // the handle slides to the state's place.
-class MenuSwitchButton : public engine::Behaviour {
-  GM_OBJECT(MenuSwitchButton, engine::Behaviour)
+class MenuSwitchButton : public ButtonBehaviour {
+  GM_OBJECT(MenuSwitchButton, ButtonBehaviour)
  public:
   static constexpr float HANDLE_SPEED = 500.f;  // anchored units per second of unscaled time
 
@@ -29,25 +29,20 @@ class MenuSwitchButton : public engine::Behaviour {
   int _haptic = -1;  // -1 plays nothing
   bool _isOn = false;
 
-  engine::Button* button();
   bool IsOn() const { return _isOn; }
   // Without animation or event; the same value changes nothing.
   void SetIsOn(bool value);
   void SetInstantly(bool newValue);
   void Press(bool sendEvent);
-  bool IsInteractable();
-  void SetInteractable(bool value);
 
-  void Awake() override;
-  void OnDestroy() override;
+ protected:
+  void OnClick() override { Flip(true); }
 
  private:
   void Flip(bool sendEvent);
   engine::Vector2 Target(bool on) const { return {on ? _handlePositions.y : _handlePositions.x, 0.f}; }
   engine::Routine Slide();
-  engine::Ref<engine::Button> m_button;
   engine::RoutineHandle _animater;
-  engine::EventToken clickToken_ = 0;
 };
 
 }  // namespace CorvalleTools::Menus

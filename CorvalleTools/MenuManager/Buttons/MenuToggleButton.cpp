@@ -15,27 +15,9 @@ GM_REGISTER(MenuToggleButton, "CorvalleTools.Menus.MenuToggleButton") {
   t.Field("_isOn", &MenuToggleButton::_isOn);
 }
 
-engine::Button* MenuToggleButton::button() {
-  if (!m_button) m_button = gameObject()->GetComponent<engine::Button>();
-  return m_button.get();
-}
-
-bool MenuToggleButton::IsInteractable() {
-  engine::Button* b = button();
-  return b && b->interactable();
-}
-
-void MenuToggleButton::SetInteractable(bool value) {
-  if (engine::Button* b = button()) b->SetInteractable(value);
-}
-
 void MenuToggleButton::Awake() {
-  if (engine::Button* b = button()) clickToken_ = b->onClick().Subscribe([this] { Flip(true); });
+  ButtonBehaviour::Awake();
   if (engine::Image* image = _image.get()) image->sprite = _spriteOff;
-}
-
-void MenuToggleButton::OnDestroy() {
-  if (engine::Button* b = button()) b->onClick().Unsubscribe(clickToken_);
 }
 
 void MenuToggleButton::SetIsOn(bool value) {

@@ -1,6 +1,6 @@
 #pragma once
+#include "CorvalleTools/MenuManager/Buttons/ButtonBehaviour.h"
 #include "engine/core/Event.h"
-#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -11,8 +11,8 @@ namespace CorvalleTools::Menus {
 class AnimationPlayer;
 
 // An on/off button that shows one of two sprites.
-class MenuToggleButton : public engine::Behaviour {
-  GM_OBJECT(MenuToggleButton, engine::Behaviour)
+class MenuToggleButton : public ButtonBehaviour {
+  GM_OBJECT(MenuToggleButton, ButtonBehaviour)
  public:
   engine::Event<bool> Toggled;
   engine::Ref<engine::Image> _image;
@@ -22,22 +22,19 @@ class MenuToggleButton : public engine::Behaviour {
   int _haptic = -1;  // -1 plays nothing
   bool _isOn = false;
 
-  engine::Button* button();
   bool IsOn() const { return _isOn; }
   // Without animation or event; the same value changes nothing.
   void SetIsOn(bool value);
   void SetInstantly(bool newValue);
   void Press(bool sendEvent);
-  bool IsInteractable();
-  void SetInteractable(bool value);
 
   void Awake() override;
-  void OnDestroy() override;
+
+ protected:
+  void OnClick() override { Flip(true); }
 
  private:
   void Flip(bool sendEvent);
-  engine::Ref<engine::Button> m_button;
-  engine::EventToken clickToken_ = 0;
 };
 
 }  // namespace CorvalleTools::Menus
