@@ -14,6 +14,7 @@ class CounterAgent : public Agent {
   engine::Ref<engine::Text> BackwardText, ForwardText, CurrentText;
   float step = 0.f;
 
+  using Agent::Load;  // the plain reload stays callable beside the loads with settings
   void Load(float step);
   void Backward() { Move(-1); }
   void Forward() { Move(1); }

@@ -20,6 +20,7 @@ class MethodAgent : public Agent {
   const engine::MethodInfo* method = nullptr;
   std::vector<engine::Ref<Agent>> arguments;
 
+  using Agent::Load;  // the plain reload stays callable beside the loads with settings
   void Load(const engine::MethodInfo& method, engine::Component& component,
             const MobileDebugger::Command& attribute);
   void Settings(const DebuggerSettings& settings) override;

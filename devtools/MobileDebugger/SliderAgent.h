@@ -16,6 +16,7 @@ class SliderAgent : public Agent, public engine::IPointerDownHandler, public eng
   engine::Vector2 _range{0.f};
   bool _pointed = false;
 
+  using Agent::Load;  // the plain reload stays callable beside the loads with settings
   void Load(float min, float max);
   void Tick() override;
   // A range whose minimum equals its maximum has none: the slider stays put.
