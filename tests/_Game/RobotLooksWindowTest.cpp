@@ -1,6 +1,8 @@
 // The robot templates' primitive-built looks, drawn by the OpenGL window on a virtual
 // display: each faction's colour shows where its robot stands.
 #include <gtest/gtest.h>
+
+#include "support/ImageFile.h"
 #include <unistd.h>
 
 #include <filesystem>
@@ -62,10 +64,8 @@ TEST(RobotLooksWindow, FactionColoursShowWhereTheRobotsStand) {
   const auto file = std::filesystem::temp_directory_path() / ("gravelmarch-robot-looks-" + std::to_string(::getpid()) + ".png");
   ASSERT_TRUE(window->SaveScreenshot(file.string(), error)) << error;
 
-  std::ifstream in(file, std::ios::binary);
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   Texture2D shot;
-  ASSERT_TRUE(ImageCodec::Decode(bytes, shot));
+  ASSERT_TRUE(gmtest::DecodeImageFile(file, shot));
   Camera* camera = cam->GetComponent<Camera>();
   auto at = [&](Vector3 world) {
     const Vector3 s = camera->WorldToScreenPoint(world);

@@ -2,6 +2,8 @@
 // and writes a screenshot whose pixels show the scene; window faults end cleanly.
 #include <gtest/gtest.h>
 
+#include "support/ImageFile.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -56,10 +58,8 @@ TEST_F(WindowRunTest, BootsToTheFirstLevelAndTheScreenshotShowsIt) {
   const GameRun run = Game(Xvfb(), "--window --seconds 6 --screenshot '" + png.string() + "'");
   ASSERT_EQ(run.code, 0) << run.output;
 
-  std::ifstream in(png, std::ios::binary);
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   Texture2D shot;
-  ASSERT_TRUE(ImageCodec::Decode(bytes, shot));
+  ASSERT_TRUE(gmtest::DecodeImageFile(png, shot));
   EXPECT_EQ(shot.width(), 540);
   EXPECT_EQ(shot.height(), 960);
 
@@ -96,10 +96,8 @@ TEST_F(WindowRunTest, TheLoadingScreenShowsWhileTheLevelLoads) {
   const fs::path png = dir_ / "loading.png";
   const GameRun run = Game(Xvfb(), "--window --frames 10 --screenshot '" + png.string() + "'");
   ASSERT_EQ(run.code, 0) << run.output;
-  std::ifstream in(png, std::ios::binary);
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   Texture2D shot;
-  ASSERT_TRUE(ImageCodec::Decode(bytes, shot));
+  ASSERT_TRUE(gmtest::DecodeImageFile(png, shot));
   // Logical pixels halved: the dark background, and the progress track near the bottom.
   const Color background = shot.GetPixel(270, 700);
   EXPECT_NEAR(background.r, 0.1f, 0.02f);

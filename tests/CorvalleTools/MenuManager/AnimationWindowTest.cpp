@@ -1,6 +1,8 @@
 // A UI animation as the window draws it, on a virtual display: the quest completion swells
 // its panel and puts it back.
 #include <gtest/gtest.h>
+
+#include "support/ImageFile.h"
 #include <unistd.h>
 
 #include <filesystem>
@@ -32,10 +34,8 @@ int WhiteWidth(DesktopWindow& window, Engine& eng, const std::string& name) {
                                                               std::to_string(::getpid()) + ".png");
   std::string error;
   EXPECT_TRUE(window.SaveScreenshot(file.string(), error)) << error;
-  std::ifstream in(file, std::ios::binary);
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   Texture2D shot;
-  if (!ImageCodec::Decode(bytes, shot)) return -1;
+  if (!gmtest::DecodeImageFile(file, shot)) return -1;
   int white = 0;
   for (int x = 0; x < shot.width(); ++x) {
     const Color c = shot.GetPixel(x, shot.height() / 2);

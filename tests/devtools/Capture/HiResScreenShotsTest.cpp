@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ImageFile.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -69,10 +71,8 @@ TEST(HiResScreenShotsTest, AShotWritesAPngOfItsSizeIntoCaptures) {
   EXPECT_EQ(fs::path(path).filename().string().size(), std::string("screen_64x48_2026-01-02_10-11-12.png").size());
   EXPECT_TRUE(logs.Contains("Took screenshot to: " + path));
   EXPECT_TRUE(logs.Contains(engine::LogType::Warning, "placeholder"));  // the null backend draws nothing
-  std::ifstream in(path, std::ios::binary);
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   engine::Texture2D picture;
-  ASSERT_TRUE(engine::ImageCodec::Decode(bytes, picture));
+  ASSERT_TRUE(gmtest::DecodeImageFile(path, picture));
   EXPECT_EQ(picture.width(), 64);
   EXPECT_EQ(picture.height(), 48);
 }

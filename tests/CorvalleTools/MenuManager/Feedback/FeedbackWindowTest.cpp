@@ -1,6 +1,8 @@
 // The feedback overlay as the window draws it, on a virtual display: a gain pop-up rising
 // and metal icons flying to a counter corner, from the game's own templates and data.
 #include <gtest/gtest.h>
+
+#include "support/ImageFile.h"
 #include <unistd.h>
 
 #include <filesystem>
@@ -35,11 +37,9 @@ Counts Shot(DesktopWindow& window, Engine& eng, const std::string& name) {
                     ("gravelmarch-feedback-" + name + "-" + std::to_string(::getpid()) + ".png");
   std::string error;
   EXPECT_TRUE(window.SaveScreenshot(file.string(), error)) << error;
-  std::ifstream in(file, std::ios::binary);
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   Texture2D shot;
   Counts counts;
-  if (!ImageCodec::Decode(bytes, shot)) return counts;
+  if (!gmtest::DecodeImageFile(file, shot)) return counts;
   for (int y = 0; y < shot.height(); ++y)
     for (int x = 0; x < shot.width(); ++x) {
       const Color c = shot.GetPixel(x, y);

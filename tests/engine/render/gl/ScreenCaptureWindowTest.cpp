@@ -1,6 +1,8 @@
 // Captures from the OpenGL window: real pixels of the frame, and a camera drawn off screen.
 #include <gtest/gtest.h>
 
+#include "support/ImageFile.h"
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -77,10 +79,8 @@ TEST(ScreenCaptureWindowTest, TheFrameAtItsEndIsWrittenAsPng) {
   eng.Step(1.0 / 60.0);
   ASSERT_TRUE(done);
   ASSERT_TRUE(ok) << error;
-  std::ifstream in(file, std::ios::binary);
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   Texture2D shot;
-  ASSERT_TRUE(ImageCodec::Decode(bytes, shot));
+  ASSERT_TRUE(gmtest::DecodeImageFile(file, shot));
   EXPECT_EQ(shot.width(), 540);
   EXPECT_EQ(shot.height(), 960);
   EXPECT_GT(shot.GetPixel(270, 480).r, 0.4f);
