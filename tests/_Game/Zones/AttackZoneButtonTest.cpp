@@ -1,6 +1,6 @@
 // The on-screen attack button from its template: shown, clicked once, hidden with the engage
 // or the plain hide animation, and switched off after its hide duration.
-#include "_Game/Menus/AttackZoneButton.h"
+#include "_Game/Zones/AttackZoneButton.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "_Game/Menus/AttackZoneButton.h"
+#include "_Game/Zones/AttackZoneButton.h"
 
 #include <utility>
 

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "_Game/Menus/AttackZoneButton.h"
+#include "_Game/Zones/AttackZoneButton.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
