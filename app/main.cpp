@@ -110,6 +110,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "error: --headless and --window exclude each other\n");
     return 2;
   }
+  // Refused before the engine starts, so the reason is the only thing printed.
+  const bool noDisplay = !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
+  if (!screenshot.empty() && headless) {
+    std::fprintf(stderr, "error: --screenshot needs the window, and --headless draws nothing to capture\n");
+    return 2;
+  }
+  if (!screenshot.empty() && noDisplay) {
+    std::fprintf(stderr,
+                 "error: --screenshot needs the window, and there is no display (DISPLAY and WAYLAND_DISPLAY are "
+                 "unset)\n");
+    return 2;
+  }
   if (!screenshot.empty()) {
     const auto folder = std::filesystem::absolute(screenshot).parent_path();
     if (!std::filesystem::is_directory(folder)) {
@@ -170,14 +182,14 @@ int main(int argc, char** argv) {
   std::unique_ptr<engine::DesktopWindow> desktop;
   if (!headless) {
     std::string why;
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) why = "no display (DISPLAY and WAYLAND_DISPLAY are unset)";
+    if (noDisplay) why = "no display (DISPLAY and WAYLAND_DISPLAY are unset)";
     else {
       engine::WindowOptions options;
       if (const auto size = WindowSizeOf(windowSize)) std::tie(options.width, options.height) = *size;
       desktop = engine::DesktopWindow::Open(eng, options, why);
     }
     if (!desktop) {
-      if (window) {
+      if (window || !screenshot.empty()) {
         std::fprintf(stderr, "error: cannot open the window: %s\n", why.c_str());
         return 2;
       }
@@ -188,10 +200,6 @@ int main(int argc, char** argv) {
     std::string why;
     if (auto mixer = engine::SdlMixer::Open(eng.assets().root(), why)) engine::AudioMixer::Install(std::move(mixer));
     else std::fprintf(stderr, "audio: %s; sounds are silent\n", why.c_str());
-  }
-  if (!screenshot.empty() && !desktop) {
-    std::fprintf(stderr, "error: --screenshot needs the window\n");
-    return 2;
   }
 
   // Touches from the file replace the window's: frames are counted at the headless rate.

@@ -3,7 +3,7 @@
 namespace engine {
 
 GM_REGISTER(Disc, "Disc") {
-  t.Field("type", &Disc::type);
+  t.Field("discType", &Disc::type);  // "type" names the component in data files
   t.Field("radius", &Disc::radius);
   t.Field("thickness", &Disc::thickness);
   t.Field("angRadiansStart", &Disc::angRadiansStart);

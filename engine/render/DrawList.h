@@ -53,12 +53,13 @@ struct DrawItem {
   PrimitiveType mesh = PrimitiveType::None;
   bool lit = true;
   bool blend = false;
+  bool additive = false;  // blending adds the item's light to what is behind rather than covering it
   Matrix4x4 model{1.f};
   Color color = Color::white();  // the mesh's colour; a tint over triangle vertices
   float gloss = 0.f;              // 0..1, strength of the highlight
   std::uint32_t first = 0;
   std::uint32_t count = 0;
-  int texture = -1;   // index in DrawList::textures, kGlyphAtlas, or -1 untextured
+  int texture = -1;   // index in DrawList::textures, kGlyphAtlas, kSoftSpot, or -1 untextured
   bool uvInPixels = false;  // texture coordinates in texels of the texture rather than 0..1
   float depth = 0.f;  // distance along the camera's view, for sorting
   DrawStencil stencil;
@@ -83,6 +84,9 @@ class GlyphAtlas;
 
 struct DrawList {
   static constexpr int kGlyphAtlas = -2;  // the texture index of text: coverage in `atlas`
+  // The texture index of particles: a round spot fading from its centre, drawn by the backend
+  // from the 0..1 coordinates, so it needs no image.
+  static constexpr int kSoftSpot = -3;
   int width = 0;   // screen size in pixels when built
   int height = 0;
   Vector3 lightDirection{0.f, -1.f, 0.f};  // where the light travels, world space

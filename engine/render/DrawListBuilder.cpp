@@ -225,8 +225,12 @@ void DrawListBuilder::AddShapes(CameraPass& pass, int mask, DrawList& out, const
   for (const auto& [ps, layer] : particles_) {
     if (!Sees(mask, layer)) continue;
     const std::size_t first = v.size();
-    ShapeMesher::Billboards(v, ps->particles(), ps->startSize, ps->startColor, right, up);
+    particleMesher_.Billboards(v, *ps, right, up, forward);
     add(*ps, first, ps->transform()->position());
+    if (v.size() != first) {
+      pass.items.back().texture = DrawList::kSoftSpot;
+      pass.items.back().additive = ps->blendMode == ParticleBlendMode::Additive;
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/GlyphAtlas.h"
+#include "engine/render/ParticleMesher.h"
 #include "engine/render/ShapeMesher.h"
 #include "engine/ui/UiQuad.h"
 
@@ -74,6 +75,7 @@ class DrawListBuilder {
   std::vector<Found<Disc>> discs_;
   std::vector<Found<ParticleSystem>> particles_;
   std::vector<LinePoint> points_;
+  ParticleMesher particleMesher_;
   std::set<std::string, std::less<>> unknownMeshes_;  // told once each
   std::vector<std::pair<std::string, int>> textureIndex_;  // this frame's textures
   GlyphAtlas atlas_;

@@ -16,6 +16,8 @@ GM_REGISTER(ParticleSystem, "ParticleSystem") {
   t.Field("startSpeed", &ParticleSystem::startSpeed);
   t.Field("startSize", &ParticleSystem::startSize);
   t.Field("startColor", &ParticleSystem::startColor);
+  t.Field("colorOverLifetime", &ParticleSystem::colorOverLifetime);
+  t.Field("blendMode", &ParticleSystem::blendMode);
   t.Field("rateOverTime", &ParticleSystem::rateOverTime);
   t.Field("maxParticles", &ParticleSystem::maxParticles);
   t.Field("seed", &ParticleSystem::seed);
@@ -48,9 +50,15 @@ void ParticleSystem::Emit(int count) {
     p.position = origin;
     p.velocity = random_.onUnitSphere() * startSpeed;
     p.remainingLifetime = startLifetime;
+    p.startLifetime = startLifetime;
     particles_.push_back(p);
   }
   if (!particles_.empty()) playing_ = true;
+}
+
+Color ParticleSystem::ColorOf(const Particle& p) const {
+  const float age = p.startLifetime > 0.f ? 1.f - p.remainingLifetime / p.startLifetime : 0.f;
+  return startColor * colorOverLifetime.Evaluate(age);
 }
 
 void ParticleSystem::Update() { Simulate(Time::deltaTime()); }

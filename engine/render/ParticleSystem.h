@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Gradient.h"
 #include "engine/math/RandomGenerator.h"
 #include "engine/math/Types.h"
 #include "engine/object/Behaviour.h"
@@ -12,7 +13,11 @@ struct Particle {
   Vector3 position{0.f};  // world space
   Vector3 velocity{0.f};
   float remainingLifetime = 0.f;
+  float startLifetime = 0.f;  // what it was born with, for its age over lifetime
 };
+
+// How particles mix with what lies behind them: smoke covers it, sparks and glows add light.
+enum class ParticleBlendMode { Alpha = 0, Additive = 1 };
 
 // A CPU particle effect: emits at a rate while playing, moves particles in a straight line
 // and drops them when their lifetime ends. Runs on scaled game time.
@@ -24,8 +29,10 @@ class ParticleSystem : public Behaviour {
   bool playOnAwake = true;
   float startLifetime = 5.f;
   float startSpeed = 5.f;
-  float startSize = 1.f;  // side of each particle's camera-facing square
+  float startSize = 1.f;  // across each particle's soft round, camera-facing spot
   Color startColor = Color::white();
+  Gradient colorOverLifetime;  // times the start colour, from birth (0) to death (1)
+  ParticleBlendMode blendMode = ParticleBlendMode::Alpha;
   float rateOverTime = 10.f;  // particles per second
   int maxParticles = 1000;
   int seed = 0;  // own random stream, so effects never disturb the shared one
@@ -42,6 +49,8 @@ class ParticleSystem : public Behaviour {
   int particleCount() const { return static_cast<int>(particles_.size()); }
   const std::vector<Particle>& particles() const { return particles_; }
   float time() const { return time_; }
+  // Start colour times the colour over lifetime at the particle's age.
+  Color ColorOf(const Particle& p) const;
 
   void Awake() override;
   void OnEnable() override;

@@ -6,7 +6,6 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Matrix.h"
 #include "engine/render/Disc.h"
-#include "engine/render/ParticleSystem.h"
 
 namespace engine::ShapeMesher {
 namespace {
@@ -128,21 +127,6 @@ void Polygon(std::vector<DrawVertex>& out, std::span<const Vector2> points, Colo
     if (!clipped) break;  // self-intersecting outline: draw what is left as a fan
   }
   for (std::size_t i = 1; i + 1 < p.size(); ++i) Tri(out, place(p[0]), place(p[i]), place(p[i + 1]), c, c, c);
-}
-
-void Billboards(std::vector<DrawVertex>& out, std::span<const Particle> particles, float size, Color color,
-                Vector3 right, Vector3 up) {
-  const Vector3 r = right * (size * 0.5f), u = up * (size * 0.5f);
-  const Color32 c(color);
-  for (const Particle& p : particles) {
-    const Vector3 o = p.position;
-    out.push_back({o - r - u, {0.f, 0.f}, c});
-    out.push_back({o + r - u, {1.f, 0.f}, c});
-    out.push_back({o + r + u, {1.f, 1.f}, c});
-    out.push_back({o - r - u, {0.f, 0.f}, c});
-    out.push_back({o + r + u, {1.f, 1.f}, c});
-    out.push_back({o - r + u, {0.f, 1.f}, c});
-  }
 }
 
 }  // namespace engine::ShapeMesher

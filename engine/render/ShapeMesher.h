@@ -9,7 +9,6 @@
 namespace engine {
 
 class Disc;
-struct Particle;
 
 // A point of a drawn line: where, what colour, how wide (world units).
 struct LinePoint {
@@ -30,9 +29,6 @@ void FlatStrip(std::vector<DrawVertex>& out, std::span<const LinePoint> points, 
 void DiscShape(std::vector<DrawVertex>& out, const Disc& disc, const Matrix4x4& model);
 // A simple polygon (either winding, convex or not) in the local XY plane.
 void Polygon(std::vector<DrawVertex>& out, std::span<const Vector2> points, Color color, const Matrix4x4& model);
-// One square of side `size` per particle, spanned by the camera's right and up.
-void Billboards(std::vector<DrawVertex>& out, std::span<const Particle> particles, float size, Color color,
-                Vector3 right, Vector3 up);
 
 }  // namespace ShapeMesher
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "support/ImageFile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -148,6 +149,36 @@ TEST_F(WindowRunTest, WithoutADisplayTheWindowFallsBackOrFailsWhenAskedFor) {
   EXPECT_EQ(run.code, 0) << run.output;
   EXPECT_NE(run.output.find("window: no display"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("running headless"), std::string::npos);
+}
+
+// A screenshot needs the window: asked for where there can be none, the run is refused before
+// the engine starts, with the reason as its only line.
+TEST_F(WindowRunTest, AScreenshotWithoutTheWindowIsRefusedInOneLineBeforeStarting) {
+  const std::string shot = " --screenshot '" + (dir_ / "shot.png").string() + "'";
+  const struct {
+    std::string prefix, args, reason;
+  } cases[] = {
+      {"env", "--headless --frames 1" + shot, "--headless draws nothing to capture"},
+      {"env -u DISPLAY -u WAYLAND_DISPLAY", "--frames 1" + shot, "there is no display"},
+  };
+  for (const auto& c : cases) {
+    const GameRun run = Game(c.prefix, c.args);
+    EXPECT_EQ(run.code, 2) << run.output;
+    EXPECT_EQ(run.output.rfind("error: --screenshot needs the window, and " + c.reason, 0), 0u) << run.output;
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    EXPECT_FALSE(fs::exists(dir_ / "data")) << "the engine started";
+    EXPECT_FALSE(fs::exists(dir_ / "shot.png"));
+  }
+}
+
+TEST_F(WindowRunTest, AScreenshotWhoseWindowCannotOpenFailsRatherThanRunningHeadless) {
+  if (!gmtest::HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is absent: no display";
+  const GameRun run = Game("env MESA_GL_VERSION_OVERRIDE=3.0 " + Xvfb(),
+                           "--frames 1 --screenshot '" + (dir_ / "shot.png").string() + "'");
+  EXPECT_EQ(run.code, 2);
+  EXPECT_NE(run.output.find("error: cannot open the window: no OpenGL 3.3 core context"), std::string::npos)
+      << run.output;
+  EXPECT_EQ(run.output.find("running headless"), std::string::npos) << run.output;
 }
 
 }  // namespace

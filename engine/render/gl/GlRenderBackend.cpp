@@ -68,7 +68,8 @@ void main() {
   gl_Position = uViewProjection * vec4(aPosition, 1.0);
 })";
 
-// Texture modes: 0 none, 1 colour image, 2 coverage in the red channel (glyph atlases).
+// Texture modes: 0 none, 1 colour image, 2 coverage in the red channel (glyph atlases),
+// 3 a soft round spot over the quad's 0..1 coordinates (particles).
 const char* kShapeFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
@@ -80,6 +81,7 @@ void main() {
   vec4 c = vColor * uTint;
   if (uTextureMode == 1) c *= texture(uTexture, vUv);
   else if (uTextureMode == 2) c.a *= texture(uTexture, vUv).r;
+  else if (uTextureMode == 3) c.a *= 1.0 - smoothstep(0.0, 1.0, length(vUv * 2.0 - 1.0));
   fragColor = c;
 })";
 
@@ -344,6 +346,7 @@ void GlRenderBackend::Draw(const DrawList& list, int w, int h) {
       glDepthFunc(GL_LEQUAL);
       if (item.blend) {
         glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, item.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
       } else {
         glDisable(GL_BLEND);
@@ -383,7 +386,9 @@ void GlRenderBackend::Draw(const DrawList& list, int w, int h) {
         SetColor(shapeProgram_, "uTint", item.color);
         int mode = 0;
         Vector2 uvScale(1.f);
-        if (item.texture == DrawList::kGlyphAtlas && list.atlas) {
+        if (item.texture == DrawList::kSoftSpot) {
+          mode = 3;
+        } else if (item.texture == DrawList::kGlyphAtlas && list.atlas) {
           UploadAtlas(*list.atlas);
           glActiveTexture(GL_TEXTURE0);
           glBindTexture(GL_TEXTURE_2D, atlasTexture_);

@@ -161,7 +161,7 @@ TEST_F(DrawListBuilderTest, ShapesBecomeWorldTrianglesWithTheirColours) {
   for (std::uint32_t i = 0; i < arc.count; ++i) EXPECT_GE(list.vertices[arc.first + i].position.x, 5.f - 1.26f);
 }
 
-TEST_F(DrawListBuilderTest, ParticlesAreSquaresFacingTheCamera) {
+TEST_F(DrawListBuilderTest, ParticlesAreSoftSpotsFacingTheCamera) {
   Camera* cam = MakeCamera("Camera", 0.f);
   cam->transform()->SetEulerAngles({0, 90, 0});  // looking along +X
   auto* ps = GameObject::Create("Sparks")->AddComponent<ParticleSystem>();
@@ -173,6 +173,10 @@ TEST_F(DrawListBuilderTest, ParticlesAreSquaresFacingTheCamera) {
   const auto& items = list.passes.at(0).items;
   ASSERT_EQ(items.size(), 1u);
   ASSERT_EQ(items[0].count, 3u * 6u);
+  EXPECT_EQ(items[0].pass, DrawPass::Transparent);
+  EXPECT_TRUE(items[0].blend);
+  EXPECT_EQ(items[0].texture, DrawList::kSoftSpot);
+  EXPECT_FALSE(items[0].additive);
   for (std::uint32_t i = items[0].first; i < items[0].first + items[0].count; i += 6) {
     const Vector3 a = list.vertices[i].position, b = list.vertices[i + 1].position, c = list.vertices[i + 2].position;
     EXPECT_NEAR(a.x, b.x, 1e-4f);  // spanned by the camera's right (world Z) and up
@@ -180,6 +184,49 @@ TEST_F(DrawListBuilderTest, ParticlesAreSquaresFacingTheCamera) {
     EXPECT_NEAR(glm::length(b - a), 0.5f, 1e-4f);
     EXPECT_EQ(list.vertices[i].color, Color32(255, 128, 0, 255));
   }
+}
+
+// Each particle takes its system's colour at its age; alpha-blended ones come farthest first,
+// and an additive system's item says so.
+TEST_F(DrawListBuilderTest, ParticlesFadeOverTheirLifetimeAndBlendAsTheirSystemSays) {
+  MakeCamera("Camera", 0.f);  // at z = -10, looking along +Z
+  auto* go = GameObject::Create("Smoke");
+  auto* ps = go->AddComponent<ParticleSystem>();
+  ps->playOnAwake = false;
+  ps->Stop(true);
+  ps->startSpeed = 0.f;
+  ps->startLifetime = 1.f;
+  ps->startColor = Color(1.f, 1.f, 1.f, 0.8f);
+  ps->colorOverLifetime.SetKeys({{Color::white(), 0.f}, {Color(0.f, 0.f, 1.f, 1.f), 1.f}}, {{1.f, 0.f}, {0.f, 1.f}});
+  go->transform()->SetPosition({0, 0, 0});
+  ps->Emit(1);  // born now, nearer
+  eng.StepFrames(10, 0.05);
+  go->transform()->SetPosition({0, 0, 5});
+  ps->Emit(1);  // born later, farther
+
+  const DrawList& list = Build();
+  const auto& items = list.passes.at(0).items;
+  ASSERT_EQ(items.size(), 1u);
+  ASSERT_EQ(items[0].count, 12u);
+  const DrawVertex& far = list.vertices[items[0].first];
+  const DrawVertex& near = list.vertices[items[0].first + 6];
+  EXPECT_NEAR(far.position.z, 5.f, 1e-4f);
+  auto expectColor = [](Color32 got, Color want) {
+    const Color32 w(want);
+    EXPECT_NEAR(got.r, w.r, 2);
+    EXPECT_NEAR(got.g, w.g, 2);
+    EXPECT_NEAR(got.b, w.b, 2);
+    EXPECT_NEAR(got.a, w.a, 2);
+  };
+  expectColor(far.color, Color(1.f, 1.f, 1.f, 0.8f));
+  EXPECT_NEAR(near.position.z, 0.f, 1e-4f);
+  expectColor(near.color, Color(0.5f, 0.5f, 1.f, 0.4f));  // half way through its life
+  EXPECT_FALSE(items[0].additive);
+
+  ps->blendMode = ParticleBlendMode::Additive;
+  EXPECT_TRUE(Build().passes.at(0).items.at(0).additive);
+  eng.StepFrames(12, 0.05);  // the first has died, the other is past half way
+  EXPECT_EQ(Build().passes.at(0).items.at(0).count, 6u);
 }
 
 TEST_F(DrawListBuilderTest, RenderModuleHandsTheFrameToItsBackendWhichKeepsIt) {

@@ -10,6 +10,7 @@
 #include "engine/render/Disc.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Polyline.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/gl/DesktopWindow.h"
@@ -117,6 +118,46 @@ TEST_F(DesktopWindowTest, DrawsLitMeshesBlendedShapesAndTheBackground) {
   EXPECT_NEAR(d.b, 1.f, 0.05f);
   const Color sky = shot.At(*camera, {3, -1, 0});
   EXPECT_EQ(sky, Color(0, 0, 1, 1));
+}
+
+// A particle is a round spot, full at its centre and gone before the corners of its quad; an
+// alpha-blended one covers what is behind, an additive one adds its light to it.
+TEST_F(DesktopWindowTest, ParticlesAreSoftRoundSpotsThatCoverOrAddLight) {
+  GM_NEED_DISPLAY();
+  ASSERT_TRUE(Open());
+  auto* camGo = GameObject::Create("Camera");
+  camGo->transform()->SetPosition({0, 0, -10});
+  auto* camera = camGo->AddComponent<Camera>();
+  camera->clearFlags = CameraClearFlags::SolidColor;
+  camera->backgroundColor = Color(0.2f, 0.2f, 0.2f, 1.f);
+  auto spot = [](const char* name, Vector3 at, Color color, ParticleBlendMode mode) {
+    auto* go = GameObject::Create(name);
+    go->transform()->SetPosition(at);
+    auto* ps = go->AddComponent<ParticleSystem>();
+    ps->Stop(true);
+    ps->startSpeed = 0.f;
+    ps->startSize = 4.f;
+    ps->startColor = color;
+    ps->blendMode = mode;
+    ps->Emit(1);
+  };
+  spot("Smoke", {-3, 0, 0}, Color::red(), ParticleBlendMode::Alpha);
+  spot("Glow", {3, 0, 0}, Color::green(), ParticleBlendMode::Additive);
+
+  const Shot shot = Capture();
+  const Color smoke = shot.At(*camera, {-3, 0, 0});
+  EXPECT_GT(smoke.r, 0.95f);
+  EXPECT_LT(smoke.g, 0.05f) << "covers the background";
+  const Color glow = shot.At(*camera, {3, 0, 0});
+  EXPECT_GT(glow.g, 0.95f);
+  EXPECT_NEAR(glow.r, 0.2f, 0.03f) << "adds to the background";
+  const Color edge = shot.At(*camera, {-3 + 1.f, 0, 0});  // half way out: half covered
+  EXPECT_NEAR(edge.r, 0.6f, 0.08f);
+  for (Vector3 corner : {Vector3(-3 + 1.8f, 1.8f, 0), Vector3(3 - 1.8f, -1.8f, 0)}) {
+    const Color c = shot.At(*camera, corner);
+    EXPECT_NEAR(c.r, 0.2f, 0.02f) << "round: the quad's corners stay clear";
+    EXPECT_NEAR(c.g, 0.2f, 0.02f);
+  }
 }
 
 TEST_F(DesktopWindowTest, ScreenCanvasesDrawOverTheSceneAndMasksClipThroughTheStencil) {
