@@ -1,7 +1,6 @@
 #include "_Game/Shops/PayZone.h"
 
 #include "_Game/Level/LevelController.h"
-#include "_Game/Tools/CallByName.h"
 #include "engine/math/Types.h"
 #include "motion/QxTools/RichText.h"
 
@@ -70,15 +69,16 @@ bool PayZone::Pay(Currency::EventData::Types reason) {
 }
 
 void PayZone::StopUsingAnimation() {
-  if (engine::Behaviour* using_ = _usingAnimation.get()) {
-    CallByName(using_, "Stop");
+  if (CorvalleTools::Menus::AnimationComponent* using_ = _usingAnimation.get()) {
+    using_->Stop();
     using_->transform()->SetLocalScale(engine::Vector3(1.f));
   }
 }
 
 void PayZone::PlayerEnterZone() {
   Usable::PlayerEnterZone();
-  if (CanBeUsed) CallByName(_usingAnimation.get(), "Play");
+  if (CanBeUsed)
+    if (CorvalleTools::Menus::AnimationComponent* using_ = _usingAnimation.get()) using_->Play();
 }
 
 void PayZone::PlayerExitZone() {
@@ -89,7 +89,7 @@ void PayZone::PlayerExitZone() {
 void PayZone::Use() {
   Usable::Use();
   StopUsingAnimation();
-  CallByName(_useAnimation.get(), "Play");
+  if (CorvalleTools::Menus::AnimationComponent* use = _useAnimation.get()) use->Play();
   SetDelayPercent(0.f);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "CorvalleTools/MenuManager/UiAnimation/AnimationComponents.h"
 #include "_Game/Level/Currency.h"
 #include "_Game/Zones/Usable.h"
 #include "engine/object/GameObject.h"
@@ -19,9 +20,9 @@ class PayZone : public Usable {
 
   engine::Ref<engine::Image> _fillImage;
   engine::Ref<engine::GameObject> _cantAffordObject;
-  // UI animation players of the menus layer, driven through their "Play" and "Stop".
-  engine::Ref<engine::Behaviour> _useAnimation;
-  engine::Ref<engine::Behaviour> _usingAnimation;
+  // UI animation players: played on use, and while the player stands in a usable zone.
+  engine::Ref<CorvalleTools::Menus::AnimationComponent> _useAnimation;
+  engine::Ref<CorvalleTools::Menus::AnimationComponent> _usingAnimation;
 
   void Initialize(int price);
 
