@@ -1,10 +1,13 @@
 #include "core/Singleton.h"
 
+#include "core/ScriptExecutionOrderAttribute.h"
 #include "engine/object/Transform.h"
 
 namespace CorvalleTools::Core {
 
-GM_REGISTER(SingletonBase, "CorvalleTools.Core.Singleton") { t.ExecutionOrder(kExecutionOrder); }
+GM_REGISTER(SingletonBase, "CorvalleTools.Core.Singleton") {
+  ScriptExecutionOrderAttribute(kExecutionOrder).ApplyTo(t);
+}
 
 bool SingletonBase::IsDying(const engine::Component& c) {
   if (c.IsDestroyRequested()) return true;

@@ -1,13 +1,14 @@
 #include "core/SingletonAutoInitialize.h"
 
 #include "core/BeforeFirstScene.h"
+#include "core/ScriptExecutionOrderAttribute.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/SceneManager.h"
 
 namespace CorvalleTools::Core {
 
 GM_REGISTER(SingletonAutoInitializeBase, "CorvalleTools.Core.SingletonAutoInitialize") {
-  t.ExecutionOrder(kExecutionOrder);
+  ScriptExecutionOrderAttribute(kExecutionOrder).ApplyTo(t);
 }
 
 void SingletonAutoInitializeBase::CreateAll() {

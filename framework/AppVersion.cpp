@@ -1,12 +1,15 @@
 #include "framework/AppVersion.h"
 
+#include "core/ScriptExecutionOrderAttribute.h"
 #include "engine/services/Application.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/ResetAtTeardown.h"
 
 namespace CorvalleTools::Core {
 
-GM_REGISTER(AppVersion, "CorvalleTools.Core.AppVersion") { t.ExecutionOrder(-1100); }
+GM_REGISTER(AppVersion, "CorvalleTools.Core.AppVersion") {
+  ScriptExecutionOrderAttribute(-1100).ApplyTo(t);
+}
 
 namespace {
 struct VersionState {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/ScriptExecutionOrderAttribute.h"
 #include "engine/services/Display.h"
 #include "engine/services/QualitySettings.h"
 #include "engine/services/ResetAtTeardown.h"
@@ -9,7 +10,9 @@
 
 namespace CorvalleTools::Core {
 
-GM_REGISTER(Device, "CorvalleTools.Core.Device") { t.ExecutionOrder(-1100); }
+GM_REGISTER(Device, "CorvalleTools.Core.Device") {
+  ScriptExecutionOrderAttribute(-1100).ApplyTo(t);
+}
 
 namespace {
 struct DeviceState {

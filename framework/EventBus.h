@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -89,6 +90,19 @@ class EventBus {
     engine::EventToken next_ = 0;
   };
 
+  // An action class chosen at run time: its identity, its text and how to make one.
+  struct ActionType {
+    std::type_index id;
+    std::string name;
+    std::function<std::unique_ptr<BaseEventBusAction>()> create;
+
+    template <class T>
+      requires std::is_base_of_v<BaseEventBusAction, T> && std::is_default_constructible_v<T>
+    static ActionType Of() {
+      return {typeid(T), NameOf<T>(), [] { return std::unique_ptr<BaseEventBusAction>(std::make_unique<T>()); }};
+    }
+  };
+
   class EventBusHub {
    public:
     template <class T>
@@ -99,26 +113,22 @@ class EventBus {
     }
     template <class T>
     T& Bind() {
-      auto it = eventBusActions_.find(typeid(T));
+      return static_cast<T&>(Bind(ActionType::Of<T>()));
+    }
+    // The registered action of that class; a second registration is logged and keeps the first.
+    BaseEventBusAction& Bind(const ActionType& type) {
+      auto it = eventBusActions_.find(type.id);
       if (it != eventBusActions_.end()) {
-        engine::Debug::LogError(engine::Format("EventBusAction already registered for type {0}", NameOf<T>()));
-        return static_cast<T&>(*it->second);
+        engine::Debug::LogError(engine::Format("EventBusAction already registered for type {0}", type.name));
+        return *it->second;
       }
-      auto action = std::make_unique<T>();
-      T& ref = *action;
-      eventBusActions_.emplace(typeid(T), std::move(action));
+      auto action = type.create();
+      BaseEventBusAction& ref = *action;
+      eventBusActions_.emplace(type.id, std::move(action));
       return ref;
     }
 
    private:
-    template <class T>
-    static std::string NameOf() {
-      int status = 0;
-      char* demangled = abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status);
-      std::string name = status == 0 && demangled ? demangled : typeid(T).name();
-      std::free(demangled);
-      return name;
-    }
     std::map<std::type_index, std::unique_ptr<BaseEventBusAction>> eventBusActions_;
   };
 
@@ -129,6 +139,16 @@ class EventBus {
   static EventBusHub& hub() {
     static EventBusHub h;
     return h;
+  }
+
+ private:
+  template <class T>
+  static std::string NameOf() {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : typeid(T).name();
+    std::free(demangled);
+    return name;
   }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 #include <map>
+#include <type_traits>
 #include <vector>
 
 #include "engine/math/Types.h"
@@ -24,6 +25,8 @@ class ObjectPooler : public engine::Behaviour {
   static void CreatePool(engine::GameObject& prefab);
   static bool HasPool(const engine::GameObject& prefab);
   static void SetPoolSize(engine::GameObject& prefab, int size);
+  // A component stands for its scene object in these forms.
+  static void SetPoolSize(engine::Component& prefab, int size) { SetPoolSize(*prefab.gameObject(), size); }
 
   static engine::GameObject* Instantiate(engine::GameObject& prefab, engine::Transform* parent = nullptr);
   static engine::GameObject* Instantiate(engine::GameObject& prefab, engine::Vector3 position,
@@ -44,7 +47,18 @@ class ObjectPooler : public engine::Behaviour {
   static void Destroy(engine::GameObject* obj);
   // Returns it after `t` seconds of game time; a second request replaces the first.
   static void Destroy(engine::GameObject* obj, float t);
+  template <class C>
+    requires std::is_base_of_v<engine::Component, C>
+  static void Destroy(C* obj) {
+    Destroy(obj ? obj->gameObject() : nullptr);
+  }
+  template <class C>
+    requires std::is_base_of_v<engine::Component, C>
+  static void Destroy(C* obj, float t) {
+    Destroy(obj ? obj->gameObject() : nullptr, t);
+  }
   static void ReleasePoolObjects(engine::GameObject& prefab);
+  static void ReleasePoolObjects(engine::Component& prefab) { ReleasePoolObjects(*prefab.gameObject()); }
   static void ReleaseAllPoolsObjects();
 
   // Idle and handed-out copies of a template (destroyed ones not counted).

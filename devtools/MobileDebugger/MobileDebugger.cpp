@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/services/ResetAtTeardown.h"
+#include "engine/services/mail/MailAccount.h"
 
 namespace CorvalleTools::MobileDebugger {
 
@@ -77,6 +78,8 @@ std::string MobileDebugger::MethodReference::ToString() const {
   return s + ")";
 }
 
+std::string MobileDebugger::Address() { return engine::MailAccount::Load().address; }
+
 std::vector<engine::Ref<engine::Component>>& MobileDebugger::Subscribers() {
   resetState.Arm();
   return TheState().subscribers;
@@ -107,8 +110,11 @@ void MobileDebugger::Scan(const std::vector<engine::Ref<engine::Component>>& com
     engine::Component* c = ref.get();
     if (!c) continue;
     const engine::TypeInfo& type = c->GetType();
-    for (const engine::MethodInfo* m : type.AllMethods())
-      if (const engine::FieldAttribute* a = m->FindAttribute(Command::kName)) Method(*c, *m, Command::FromJson(a->args));
+    // An override registered without the mark keeps its base's; a base's private method
+    // is neither listed nor overridden.
+    for (const engine::MethodInfo* m : type.VisibleMethods())
+      if (const engine::FieldAttribute* a = type.FindMethodAttribute(*m, Command::kName))
+        Method(*c, *m, Command::FromJson(a->args));
     for (const engine::FieldInfo* f : type.AllFields()) {
       if (!f->isPublic || f->isStatic) continue;
       if (const engine::FieldAttribute* a = f->FindAttribute(Command::kName)) Field(*c, f->name, Command::FromJson(a->args));

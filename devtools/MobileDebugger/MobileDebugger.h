@@ -55,6 +55,11 @@ class MobileDebugger {
     std::vector<MethodReference> methods;
   };
 
+  // The report mailer's account address, from the mail account configuration (it is never
+  // part of the code). The password stays with that configuration: the mailer reads it only
+  // when it sends, and nothing else holds it.
+  static std::string Address();
+
   static std::vector<engine::Ref<engine::Component>>& Subscribers();
   static std::vector<Minion>& Minions();
 

@@ -102,9 +102,10 @@ void FpsToText::Update() {
     _localfps = s.str();
   }
   SampleIndex = SampleIndex + 1 > SampleSize - 1 ? 0 : SampleIndex + 1;
+  // The index runs 0 .. UpdateTextEvery + 1 before it wraps, so the text changes once
+  // every UpdateTextEvery + 2 frames.
   if (TextUpdateIndex == UpdateTextEvery) text->SetText(_localfps.substr(0, 5));
-  ++TextUpdateIndex;
-  if (TextUpdateIndex > UpdateTextEvery) TextUpdateIndex = 0;
+  TextUpdateIndex = TextUpdateIndex > UpdateTextEvery ? 0 : TextUpdateIndex + 1;
   if (UseColors) text->SetColor(_fps < BadBelow ? Bad : _fps < OkayBelow ? Okay : Good);
 }
 

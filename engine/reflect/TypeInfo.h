@@ -27,12 +27,17 @@ struct FieldAttribute {
 
 class TypeInfo;
 
+// A member's access as its class declares it. A derived class sees its bases' public and
+// protected members, not their private ones.
+enum class Visibility { Public, Protected, Private };
+
 struct FieldInfo {
   std::string name;
   const TypeInfo* owner = nullptr;  // the class that declares it
   FieldKind kind = FieldKind::Other;
   bool isStatic = false;
   bool isPublic = true;
+  Visibility visibility = Visibility::Public;
   const std::type_info* enumType = nullptr;  // the C++ type of an enum field
   std::vector<FieldAttribute> attributes;
   std::function<Json(const void* self)> toJson;
@@ -63,6 +68,7 @@ struct MethodInfo {
   std::vector<FieldKind> parameters;  // the kind of each argument
   std::vector<ParameterInfo> params;  // the same, with names, enum types and defaults
   bool isPublic = true;
+  Visibility visibility = Visibility::Public;
   std::vector<FieldAttribute> attributes;
   // `self` points at the owner; object arguments ({"ref": n}) resolve through the context.
   std::function<Json(void* self, const std::vector<Json>& args, ReadContext& ctx)> invokeWith;
@@ -158,6 +164,32 @@ class TypeInfo {
         if (!hidden) out.push_back(&m);
       }
     return out;
+  }
+  // The methods a component of this type can be asked for: all of its own, then those of
+  // its bases that it can see (not private) and does not hide (same name and arity).
+  std::vector<const MethodInfo*> VisibleMethods() const {
+    std::vector<const MethodInfo*> out;
+    for (const TypeInfo* t = this; t; t = t->base)
+      for (auto& m : t->methods) {
+        if (t != this && m.visibility == Visibility::Private) continue;
+        bool hidden = false;
+        for (const MethodInfo* seen : out) hidden |= seen->name == m.name && seen->arity == m.arity;
+        if (!hidden) out.push_back(&m);
+      }
+    return out;
+  }
+  // An attribute of a method of this type, looked up with inheritance: the method's own,
+  // else that of the nearest base method of the same name and arity that it overrides (a
+  // base's private method is not overridden, so it does not count).
+  const FieldAttribute* FindMethodAttribute(const MethodInfo& method, std::string_view attr) const {
+    if (const FieldAttribute* a = method.FindAttribute(attr)) return a;
+    const TypeInfo* t = method.owner;
+    for (t = t ? t->base : nullptr; t; t = t->base)
+      for (auto& m : t->methods) {
+        if (m.name != method.name || m.arity != method.arity || m.visibility == Visibility::Private) continue;
+        if (const FieldAttribute* a = m.FindAttribute(attr)) return a;
+      }
+    return nullptr;
   }
   const FieldAttribute* FindAttribute(std::string_view attr, bool inherited = true) const {
     for (const TypeInfo* t = this; t; t = inherited ? t->base : nullptr)

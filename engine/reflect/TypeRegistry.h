@@ -25,6 +25,7 @@ struct ParameterSpec {
 };
 struct MethodOptions {
   bool isPublic = true;
+  Visibility visibility = Visibility::Public;
   std::vector<ParameterSpec> params;
 
   static MethodOptions Params(std::vector<ParameterSpec> params) {
@@ -33,8 +34,10 @@ struct MethodOptions {
     return o;
   }
   static MethodOptions Private() { return MethodOptions().NonPublic(); }
-  MethodOptions& NonPublic() {
+  static MethodOptions Protected() { return MethodOptions().NonPublic(Visibility::Protected); }
+  MethodOptions& NonPublic(Visibility v = Visibility::Private) {
     isPublic = false;
+    visibility = v;
     return *this;
   }
 };
@@ -78,6 +81,12 @@ class TypeBuilder {
     // Not part of the type's public surface (tools that list public fields skip it).
     FieldHandle& Private() {
       f_.isPublic = false;
+      f_.visibility = Visibility::Private;
+      return *this;
+    }
+    FieldHandle& Protected() {
+      f_.isPublic = false;
+      f_.visibility = Visibility::Protected;
       return *this;
     }
    private:
@@ -138,6 +147,9 @@ class TypeBuilder {
       m.params.push_back(std::move(p));
     }
     m.isPublic = options.isPublic;
+    m.visibility = options.isPublic                               ? Visibility::Public
+                   : options.visibility == Visibility::Public ? Visibility::Private
+                                                              : options.visibility;
     m.attributes = std::move(attrs);
     m.invokeWith = [method](void* self, const std::vector<Json>& args, ReadContext& ctx) -> Json {
       return Invoke(static_cast<T*>(self), method, args, ctx, std::index_sequence_for<A...>{});

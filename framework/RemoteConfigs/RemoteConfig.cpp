@@ -99,6 +99,13 @@ bool ParseFloat(const std::string& text, double& out) {
 
 }  // namespace RemoteText
 
+GM_REGISTER(RemoteConfig, "CorvalleTools.RemoteConfigs.RemoteConfig") {
+  t.Field("key", &RemoteConfig::key_);
+  t.Field("description", &RemoteConfig::description_);
+  t.Field("type", &RemoteConfig::type_);
+  t.Field("value", &RemoteConfig::value_);
+}
+
 RemoteConfig::RemoteConfig(std::string key, std::string description, const engine::FieldInfo& field, std::string value)
     : key_(std::move(key)), description_(std::move(description)), type_(TypeName(field.kind)),
       value_(std::move(value)), field_(&field) {}
@@ -115,6 +122,7 @@ std::string RemoteConfig::CurrentText(const engine::FieldInfo& field) {
 }
 
 bool RemoteConfig::SetValue(const std::string& text) {
+  if (!field_) return false;
   engine::Json parsed;
   bool ok = false;
   switch (field_->kind) {

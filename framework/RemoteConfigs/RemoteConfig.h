@@ -1,22 +1,24 @@
 #pragma once
 #include <string>
 
-namespace engine {
-struct FieldInfo;
-}
+#include "engine/reflect/TypeRegistry.h"
 
 namespace CorvalleTools::RemoteConfigs {
 
 // One remotely configured static field, with its current value as invariant text.
 class RemoteConfig {
+  GM_RECORD(RemoteConfig, engine::NoBase)
  public:
+  // An entry with no field (as the editor's display list is read back): it applies nothing.
+  RemoteConfig() = default;
   RemoteConfig(std::string key, std::string description, const engine::FieldInfo& field, std::string value);
 
   const std::string& Key() const { return key_; }
   const std::string& Description() const { return description_; }
   const std::string& Type() const { return type_; }
   const std::string& Value() const { return value_; }
-  const engine::FieldInfo& Field() const { return *field_; }
+  // None on an entry made without a field.
+  const engine::FieldInfo* Field() const { return field_; }
 
   // Applies the text when it parses as the field's type (finite and in range); only then
   // is it stored as the last known value. False when it was refused.
@@ -29,7 +31,7 @@ class RemoteConfig {
 
  private:
   std::string key_, description_, type_, value_;
-  const engine::FieldInfo* field_;
+  const engine::FieldInfo* field_ = nullptr;
 };
 
 // Invariant-culture parsing as the remote values need it.

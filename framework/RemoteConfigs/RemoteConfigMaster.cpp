@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/ScriptingSymbolAttribute.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/services/analytics/AnalyticsSdk.h"
 #include "framework/RemoteConfigs/RemoteConfigAttribute.h"
@@ -30,7 +31,8 @@ std::vector<OnRemoteConfigsUpdatedAttribute::Entry> OnRemoteConfigsUpdatedAttrib
 GM_REGISTER(RemoteConfigMaster, "CorvalleTools.RemoteConfigs.RemoteConfigMaster") {
   t.Field("initializeAtStart", &RemoteConfigMaster::initializeAtStart);
   t.Field("backend", &RemoteConfigMaster::backend);
-  t.Attr("ScriptingSymbol", {{"Value", "EASYREMOTECONFIG"}});
+  t.Field("debugRemoteConfigs", &RemoteConfigMaster::debugRemoteConfigs);
+  t.Attr(Core::ScriptingSymbolAttribute::kName, Core::ScriptingSymbolAttribute("EASYREMOTECONFIG").ToJson());
 }
 
 void RemoteConfigMaster::Start() {

@@ -17,6 +17,8 @@ class RemoteConfigMaster : public Core::Singleton<RemoteConfigMaster> {
 
   bool initializeAtStart = false;
   Backends backend = Backends::AnalyticsSdk;
+  // For the editor's display only; nothing fills it.
+  std::vector<RemoteConfig> debugRemoteConfigs;
 
   void Start() override;
   void OnDestroy() override;

@@ -107,3 +107,37 @@ TEST_F(ObjectPoolerTest, CopiesThatCreatePoolsKeepTheirOwnPoolIntact) {
 }
 
 }  // namespace
+
+namespace {
+
+class Bolt : public engine::Behaviour {
+  GM_OBJECT(Bolt, engine::Behaviour)
+};
+GM_REGISTER(Bolt, "Tests.Framework.PooledBolt") {}
+
+TEST_F(ObjectPoolerTest, AComponentStandsForItsObject) {
+  Bolt& source = *prefab->AddComponent<Bolt>();
+  ObjectPooler::SetPoolSize(source, 2);
+  EXPECT_EQ(ObjectPooler::IdleCount(*prefab), 2);
+
+  Bolt* a = ObjectPooler::Instantiate(source);
+  Bolt* b = ObjectPooler::Instantiate(source);
+  Bolt* c = ObjectPooler::Instantiate(source);
+  ObjectPooler::Destroy(a);
+  EXPECT_FALSE(a->gameObject()->activeSelf());
+  ObjectPooler::Destroy(b, 1.f);
+  eng.RunFor(1.2, 0.1);
+  EXPECT_FALSE(b->gameObject()->activeSelf());
+  EXPECT_EQ(ObjectPooler::InUseCount(*prefab), 1);
+
+  ObjectPooler::ReleasePoolObjects(source);
+  EXPECT_FALSE(c->gameObject()->activeSelf());
+  EXPECT_EQ(ObjectPooler::IdleCount(*prefab), 3);
+
+  engine::LogCapture cap;
+  ObjectPooler::Destroy(static_cast<Bolt*>(nullptr));
+  ObjectPooler::Destroy(static_cast<Bolt*>(nullptr), 1.f);
+  EXPECT_TRUE(cap.Contains("The object you want to destroy is null"));
+}
+
+}  // namespace

@@ -38,6 +38,24 @@ TEST(EventBusTest, OneSharedActionPerClass) {
   EXPECT_EQ(calls, 1);
 }
 
+struct Chosen : EventBus::EventBusAction {};
+struct ChosenLater : EventBus::EventBusActionOf<std::string> {};
+
+TEST(EventBusTest, BindsAClassChosenAtRunTime) {
+  const std::vector<EventBus::ActionType> types = {EventBus::ActionType::Of<Chosen>(),
+                                                   EventBus::ActionType::Of<ChosenLater>()};
+  std::vector<BaseEventBusAction*> bound;
+  for (const auto& type : types) bound.push_back(&EventBus::hub().Bind(type));
+  EXPECT_EQ(bound[0], &EventBus::Get<Chosen>());
+  EXPECT_EQ(bound[1], &EventBus::Get<ChosenLater>());
+  EXPECT_NE(dynamic_cast<ChosenLater*>(bound[1]), nullptr);
+
+  engine::LogCapture cap;
+  EXPECT_EQ(&EventBus::hub().Bind(types[0]), bound[0]);
+  EXPECT_TRUE(cap.Contains("EventBusAction already registered for type " + types[0].name));
+  EXPECT_NE(types[0].name.find("Chosen"), std::string::npos);
+}
+
 struct Progress : ElementSave {
   GM_RECORD(Progress, ElementSave)
  public:

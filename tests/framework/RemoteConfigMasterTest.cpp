@@ -4,9 +4,11 @@
 
 #include "engine/assets/Asset.h"
 
+#include "core/ScriptingSymbolAttribute.h"
 #include "core/TempDataDir.h"
 #include "engine/core/Debug.h"
 #include "engine/object/GameObject.h"
+#include "engine/reflect/ObjectFields.h"
 #include "engine/runtime/Engine.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/analytics/RecordingAnalytics.h"
@@ -66,6 +68,26 @@ TEST_F(RemoteConfigMasterTest, NoRemoteValuesKeepDefaultsAndWriteNothing) {
   EXPECT_EQ(Tuning::Factor, 1.f);
   EXPECT_FALSE(engine::PlayerPrefs::HasKey("TestFactor"));
   EXPECT_FALSE(m->isRemoteConfigFetched());
+}
+
+TEST_F(RemoteConfigMasterTest, TheDisplayListIsSerialisedAndNothingFillsIt) {
+  RemoteConfigMaster* m = NewMaster();
+  const engine::Json data = {{"debugRemoteConfigs", {{{"key", "Shown"}, {"type", "Float"}, {"value", "2"}}}}};
+  engine::ReadContext ctx;
+  engine::ReadObjectFields(*m, data, ctx, {});
+  ASSERT_EQ(m->debugRemoteConfigs.size(), 1u);
+  EXPECT_EQ(m->debugRemoteConfigs[0].Key(), "Shown");
+  EXPECT_EQ(m->debugRemoteConfigs[0].Field(), nullptr);
+  EXPECT_FALSE(m->debugRemoteConfigs[0].SetValue("3"));
+  EXPECT_EQ(engine::WriteObjectFields(*m)["debugRemoteConfigs"][0]["value"], "2");
+
+  m->debugRemoteConfigs.clear();
+  m->Initialize();
+  analytics->PublishNow();
+  EXPECT_FALSE(m->remoteConfigs().empty());
+  EXPECT_TRUE(m->debugRemoteConfigs.empty());
+  EXPECT_EQ(CorvalleTools::Core::ScriptingSymbolAttribute::Of(RemoteConfigMaster::StaticType())->Value(),
+            "EASYREMOTECONFIG");
 }
 
 TEST_F(RemoteConfigMasterTest, RemoteValueIsAppliedStoredReportedAndRestoredNextRun) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "devtools/MobileDebugger/MobileDebugger.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
@@ -91,6 +93,78 @@ TEST_F(MobileDebuggerTest, ScanOfNothingOrOfDestroyedComponentsIsEmpty) {
   MobileDebugger::Scan(MobileDebugger::Subscribers());
   EXPECT_TRUE(MobileDebugger::Minions().empty());
   EXPECT_EQ(MobileDebugger::Subscribers().size(), 1u);  // until someone unsubscribes it
+}
+
+// The marks sit on the base; the derived class overrides some members without them.
+class Tool : public engine::Behaviour {
+  GM_OBJECT(Tool, engine::Behaviour)
+ public:
+  virtual void Reset() {}
+  void Keep() {}
+
+ protected:
+  virtual void Tune() {}
+
+ private:
+  void Own() {}
+  void Secret() {}
+};
+
+class Drill : public Tool {
+  GM_OBJECT(Drill, Tool)
+ public:
+  void Reset() override {}
+  void Secret() {}  // not the base's private one: that one it cannot see
+
+ protected:
+  void Tune() override {}
+};
+
+GM_REGISTER(Tool, "Tests.Debugger.Tool") {
+  t.Method("Reset", &Tool::Reset, {Command("reset it").Attribute()});
+  t.Method("Keep", &Tool::Keep, {Command("kept").Attribute()});
+  t.Method("Tune", &Tool::Tune, {Command("tune it").Attribute()}, engine::MethodOptions::Protected());
+  t.Method("Own", &Tool::Own, {Command("private").Attribute()}, engine::MethodOptions::Private());
+  t.Method("Secret", &Tool::Secret, {Command("private too").Attribute()}, engine::MethodOptions::Private());
+}
+GM_REGISTER(Drill, "Tests.Debugger.Drill") {
+  t.Method("Reset", &Drill::Reset);
+  t.Method("Secret", &Drill::Secret);
+  t.Method("Tune", &Drill::Tune, {}, engine::MethodOptions::Protected());
+}
+
+TEST(MobileDebuggerInheritanceTest, MarksAreInheritedFromTheBaseMembersADerivedClassCanSee) {
+  engine::Engine eng;
+  auto* go = engine::GameObject::Create("D");
+  Drill* drill = go->AddComponent<Drill>();
+  Tool* tool = go->AddComponent<Tool>();
+  struct Case {
+    engine::Component* component;
+    std::vector<std::string> methods;
+  } cases[] = {
+      {drill, {"Reset|reset it|Tests.Debugger.Drill", "Tune|tune it|Tests.Debugger.Drill",
+               "Keep|kept|Tests.Debugger.Tool"}},
+      {tool, {"Reset|reset it|Tests.Debugger.Tool", "Keep|kept|Tests.Debugger.Tool",
+              "Tune|tune it|Tests.Debugger.Tool", "Own|private|Tests.Debugger.Tool",
+              "Secret|private too|Tests.Debugger.Tool"}},
+  };
+  for (const Case& c : cases) {
+    MobileDebugger::Scan({engine::Ref<engine::Component>(c.component)});
+    ASSERT_EQ(MobileDebugger::Minions().size(), 1u);
+    std::vector<std::string> methods;
+    for (auto& r : MobileDebugger::Minions()[0].methods)
+      methods.push_back(r.info->name + "|" + r.attribute.description + "|" + r.info->owner->fullName);
+    EXPECT_EQ(methods, c.methods) << c.component->GetType().fullName;
+  }
+  EXPECT_EQ(Tool::StaticType().FindMethod("Tune")->visibility, engine::Visibility::Protected);
+  EXPECT_EQ(Tool::StaticType().FindMethod("Own")->visibility, engine::Visibility::Private);
+  EXPECT_EQ(Tool::StaticType().FindMethod("Keep")->visibility, engine::Visibility::Public);
+}
+
+TEST(MobileDebuggerAccountTest, TheAddressComesFromTheMailAccountConfiguration) {
+  setenv("GRAVELMARCH_MAIL_ADDRESS", "tools@example.test", 1);
+  EXPECT_EQ(MobileDebugger::Address(), "tools@example.test");
+  unsetenv("GRAVELMARCH_MAIL_ADDRESS");
 }
 
 TEST(MobileDebuggerCommandTest, ConstructorsSetOneGroupEach) {

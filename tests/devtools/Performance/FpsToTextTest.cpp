@@ -36,6 +36,26 @@ TEST(FpsToTextTest, ShowsTheRateWithItsColourAndCapsTheZeroAllocText) {
   }
 }
 
+TEST(FpsToTextTest, TheTextChangesOnceEveryUpdateTextEveryPlusTwoFrames) {
+  for (int every : {0, 1, 3}) {
+    engine::Engine eng;
+    auto* go = engine::CreateUiObject("Fps");
+    auto* text = go->AddComponent<engine::Text>();
+    auto* fps = go->AddComponent<FpsToText>();
+    fps->TargetText = text;
+    fps->UpdateTextEvery = every;
+    std::vector<int> shownAt;
+    for (int frame = 1; frame <= 3 * (every + 2); ++frame) {
+      text->SetText("-");
+      eng.Step(1.0 / 50);
+      if (text->text() != "-") shownAt.push_back(frame);
+    }
+    ASSERT_EQ(shownAt.size(), 3u) << every;
+    EXPECT_EQ(shownAt[1] - shownAt[0], every + 2) << every;
+    EXPECT_EQ(shownAt[2] - shownAt[1], every + 2) << every;
+  }
+}
+
 TEST(FpsToTextTest, WithoutATextItSwitchesItselfOff) {
   engine::Engine eng;
   auto* fps = engine::GameObject::Create("Fps")->AddComponent<FpsToText>();

@@ -77,6 +77,10 @@ TEST_F(FieldAccessTest, DescribesVisibilityEnumNamesAndParameters) {
   EXPECT_FALSE(place->params[1].defaultValue.has_value());
   EXPECT_EQ(place->params[2].name, "arg2");
   EXPECT_FALSE(t.FindMethod("Hidden")->isPublic);
+  EXPECT_EQ(t.FindMethod("Hidden")->visibility, engine::Visibility::Private);
+  EXPECT_EQ(t.FindField("secret")->visibility, engine::Visibility::Private);
+  EXPECT_EQ(t.FindField("speed")->visibility, engine::Visibility::Public);
+  EXPECT_EQ(t.FindMethod("Place")->visibility, engine::Visibility::Public);
 }
 
 TEST_F(FieldAccessTest, WalksBasesWithHiddenMethodsOnce) {
