@@ -7,6 +7,7 @@
 namespace Gravelmarch {
 
 GM_REGISTER(PayZone, "Gravelmarch.PayZone") {
+  t.Field("_priceText", &PayZone::_priceText);
   t.Field("_fillImage", &PayZone::_fillImage);
   t.Field("_cantAffordObject", &PayZone::_cantAffordObject);
   t.Field("_useAnimation", &PayZone::_useAnimation);
@@ -39,7 +40,8 @@ void PayZone::OnDestroy() {
 
 void PayZone::SetPrice(int price) {
   _price = price;
-  _priceText = QxTools::RichText::GetRightIconedValue(price, ICON_INDEX, ICON_OFFSET);
+  priceLabel_ = QxTools::RichText::GetRightIconedValue(price, ICON_INDEX, ICON_OFFSET);
+  if (engine::Text* label = _priceText.get()) label->SetText(priceLabel_);
   Currency* wallet = currency();
   SetCanAfford(wallet && Covers(wallet->Metal()));
 }

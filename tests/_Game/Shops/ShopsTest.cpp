@@ -9,6 +9,8 @@
 #include "_Game/Shops/ShopUpgrade.h"
 #include "CorvalleTools/MenuManager/UiAnimation/AnimationComponents.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/Text.h"
+#include "motion/QxTools/RichText.h"
 
 using namespace gmtest;
 using Pay = Currency::EventData::Types;
@@ -104,6 +106,18 @@ TEST(PayZone, UsableOnlyWhileEnabledAndAffordable) {
   zone->SetPrice(70);
   zone->SetIsEnabled(true);
   EXPECT_FALSE(zone->CanBeUsed);
+}
+
+TEST(PayZone, ThePriceLabelShowsTheNumberAndTheMetalIcon) {
+  ShopLevel w;
+  auto* zone = w.Station<ShopRepair>("Repair")->_payZone.get();
+  engine::GameObject* label = engine::GameObject::Create("Price", zone->transform());
+  zone->_priceText = label->AddComponent<engine::Text>();
+  zone->Initialize(1030);
+  EXPECT_EQ(zone->_priceText->text(), QxTools::RichText::GetRightIconedValue(1030, 0, 0.25f));
+  zone->SetPrice(200);
+  EXPECT_EQ(zone->_priceText->text(), QxTools::RichText::GetRightIconedValue(200, 0, 0.25f));
+  EXPECT_EQ(zone->PriceText(), zone->_priceText->text());
 }
 
 // Each station's purchase path: too little metal, exactly enough, and a free price.
