@@ -33,7 +33,14 @@ bool Is(const TypeInfo& t) {
   return &t == &T::StaticType() || t.IsA(T::StaticType());
 }
 
+DrawListBuilder::StepFactory& OverlayFactory() {
+  static DrawListBuilder::StepFactory make = nullptr;
+  return make;
+}
+
 }  // namespace
+
+void DrawListBuilder::SetOverlayStep(StepFactory make) { OverlayFactory() = make; }
 
 DrawListBuilder::Look DrawListBuilder::LookOf(const Material* m) {
   Look look;
@@ -65,7 +72,9 @@ void DrawListBuilder::Build(Engine& engine, DrawList& out) {
           overlay && overlay->isActiveAndEnabled() && overlay->renderType == CameraRenderType::Overlay)
         AddCamera(*overlay, out);
   }
-  AddCanvases(out);
+  if (!overlay_)
+    if (StepFactory make = OverlayFactory()) overlay_ = make();
+  if (overlay_) overlay_->Add(out);
 }
 
 void DrawListBuilder::BuildCamera(Engine& engine, Camera& camera, int width, int height, DrawList& out) {

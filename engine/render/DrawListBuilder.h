@@ -1,13 +1,13 @@
 #pragma once
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/render/DrawList.h"
-#include "engine/render/GlyphAtlas.h"
+#include "engine/render/DrawListStep.h"
 #include "engine/render/ParticleMesher.h"
 #include "engine/render/ShapeMesher.h"
-#include "engine/ui/UiQuad.h"
 
 namespace engine {
 
@@ -21,17 +21,19 @@ class Polygon;
 class Disc;
 class ParticleSystem;
 class Material;
-class Canvas;
-class Graphic;
-struct UiDrawItem;
-struct UiDrawOrder;
 
 // Builds the frame's draw list from the loaded scenes: per camera of each stack (base
 // cameras by depth, each followed by its overlays), the items its culling mask lets
 // through, opaque meshes front to back, then meshes with alpha and vector shapes back to
-// front. Keeps its scratch buffers between frames so a steady scene allocates nothing.
+// front; then the overlay step (the UI's canvases) over them. Keeps its scratch buffers
+// between frames so a steady scene allocates nothing.
 class DrawListBuilder {
  public:
+  using StepFactory = std::unique_ptr<DrawListStep> (*)();
+  // What draws over every camera's scene; the UI sets it from a static initializer, and each
+  // builder makes its own step on its first full build.
+  static void SetOverlayStep(StepFactory make);
+
   void Build(Engine& engine, DrawList& out);
   // One camera alone, full frame, as seen on a target of `width` x `height` pixels (no UI).
   void BuildCamera(Engine& engine, Camera& camera, int width, int height, DrawList& out);
@@ -57,16 +59,6 @@ class DrawListBuilder {
   void AddCamera(Camera& camera, DrawList& out);
   void AddMeshes(CameraPass& pass, int mask);
   void AddShapes(CameraPass& pass, int mask, DrawList& out, const Camera& camera);
-  // UI: overlay canvases in a last pass of their own over every camera, camera canvases at
-  // the end of their camera's pass, world canvases in every camera that sees them.
-  void AddCanvases(DrawList& out);
-  void AddCanvas(Canvas& canvas, DrawPass kind, float depth, CameraPass& pass, DrawList& out);
-  void AddGraphic(const UiDrawOrder& order, const UiDrawItem& item, const UiDrawItem& shape, DrawPass kind,
-                  float depth, CameraPass& pass, DrawList& out);
-  int TextureIndex(const std::string& file, DrawList& out);
-  // Glyph quads of a text graphic, rasterised into the atlas on first use; false when the
-  // graphic is no text.
-  bool MeshText(Graphic& g, const UiDrawItem& shape, Color tint, std::vector<DrawVertex>& out);
 
   std::vector<Found<MeshRenderer>> meshes_;
   std::vector<Found<LineRenderer>> lines_;
@@ -77,10 +69,7 @@ class DrawListBuilder {
   std::vector<LinePoint> points_;
   ParticleMesher particleMesher_;
   std::set<std::string, std::less<>> unknownMeshes_;  // told once each
-  std::vector<std::pair<std::string, int>> textureIndex_;  // this frame's textures
-  GlyphAtlas atlas_;
-  std::vector<UiQuad> quads_;
-  std::vector<std::pair<const void*, std::uint64_t>> fontIndex_;  // fonts seen, for atlas keys
+  std::unique_ptr<DrawListStep> overlay_;
 };
 
 }  // namespace engine

@@ -1,15 +1,19 @@
 // The UI part of the draw list: canvases' graphics in their draw order, as textured
 // triangles with the stencil state of the masks around them.
+#include "engine/ui/CanvasDrawStep.h"
+
 #include <algorithm>
+#include <memory>
 
 #include "engine/math/Matrix.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/DrawListBuilder.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
 #include "engine/services/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UiQuad.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiModule.h"
 #include "engine/ui/Text.h"
@@ -39,9 +43,14 @@ DrawStencil StencilOf(const UiDrawItem& item, Graphic& g) {
   return s;
 }
 
+// The builder runs the canvases after the scene's cameras.
+[[maybe_unused]] const bool registered =
+    (DrawListBuilder::SetOverlayStep([]() -> std::unique_ptr<DrawListStep> { return std::make_unique<CanvasDrawStep>(); }),
+     true);
+
 }  // namespace
 
-int DrawListBuilder::TextureIndex(const std::string& file, DrawList& out) {
+int CanvasDrawStep::TextureIndex(const std::string& file, DrawList& out) {
   for (const auto& [name, index] : textureIndex_)
     if (name == file) return index;
   out.textures.push_back(file);
@@ -50,7 +59,7 @@ int DrawListBuilder::TextureIndex(const std::string& file, DrawList& out) {
   return index;
 }
 
-void DrawListBuilder::AddCanvases(DrawList& out) {
+void CanvasDrawStep::Add(DrawList& out) {
   textureIndex_.clear();
   UiModule* ui = UiModule::Find();
   if (!ui) return;
@@ -90,7 +99,7 @@ void DrawListBuilder::AddCanvases(DrawList& out) {
   }
 }
 
-void DrawListBuilder::AddCanvas(Canvas& canvas, DrawPass kind, float depth, CameraPass& pass, DrawList& out) {
+void CanvasDrawStep::AddCanvas(Canvas& canvas, DrawPass kind, float depth, CameraPass& pass, DrawList& out) {
   const UiDrawOrder& order = canvas.drawOrder();
   for (const UiDrawItem& item : order.items) {
     if (item.kind == UiDrawItem::Kind::MaskPop) {
@@ -102,8 +111,8 @@ void DrawListBuilder::AddCanvas(Canvas& canvas, DrawPass kind, float depth, Came
   }
 }
 
-void DrawListBuilder::AddGraphic(const UiDrawOrder& order, const UiDrawItem& item, const UiDrawItem& shape,
-                                 DrawPass kind, float depth, CameraPass& pass, DrawList& out) {
+void CanvasDrawStep::AddGraphic(const UiDrawOrder& order, const UiDrawItem& item, const UiDrawItem& shape,
+                                DrawPass kind, float depth, CameraPass& pass, DrawList& out) {
   Graphic* g = shape.graphic;
   if (!g) return;
   const bool masking = item.kind == UiDrawItem::Kind::MaskPop || item.maskEnd >= 0;
@@ -166,7 +175,7 @@ void DrawListBuilder::AddGraphic(const UiDrawOrder& order, const UiDrawItem& ite
   }
 }
 
-bool DrawListBuilder::MeshText(Graphic& g, const UiDrawItem& shape, Color tint, std::vector<DrawVertex>& out) {
+bool CanvasDrawStep::MeshText(Graphic& g, const UiDrawItem& shape, Color tint, std::vector<DrawVertex>& out) {
   if (!g.GetType().IsA(Text::StaticType())) return false;
   const auto& text = static_cast<const Text&>(g);
   const TextGeometry& geometry = text.geometry();
