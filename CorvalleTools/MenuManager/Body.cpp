@@ -7,6 +7,4 @@ GM_REGISTER(Body, "CorvalleTools.Menus.Body") {
   t.Field("group", &Body::group);
 }
 
-GM_REGISTER(MenuVisibility, "CorvalleTools.Menus.MenuVisibility") { t.Field("InInvisibleList", &MenuVisibility::InInvisibleList); }
-
 }  // namespace CorvalleTools::Menus

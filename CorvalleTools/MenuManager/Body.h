@@ -17,11 +17,4 @@ class Body : public engine::Behaviour {
   engine::CanvasGroup* Group() const { return group.get(); }
 };
 
-// Beside a menu: whether it takes part in the registry's invisible mode.
-class MenuVisibility : public engine::Behaviour {
-  GM_OBJECT(MenuVisibility, engine::Behaviour)
- public:
-  bool InInvisibleList = false;
-};
-
 }  // namespace CorvalleTools::Menus

@@ -2,6 +2,7 @@
 
 #include "CorvalleTools/MenuManager/Body.h"
 #include "CorvalleTools/MenuManager/MenuManager.h"
+#include "CorvalleTools/MenuManager/MenuVisibility.h"
 #include "CorvalleTools/MenuManager/ScreenSpaceCamera.h"
 #include "CorvalleTools/MenuManager/Transition.h"
 #include "engine/core/Debug.h"
@@ -18,9 +19,17 @@ GM_REGISTER(Menu::Basics, "CorvalleTools.Menus.Menu.Basics") {
   t.Field("OverrideCanvasGroup", &Menu::Basics::OverrideCanvasGroup);
 }
 
+GM_REGISTER(Menu::Events, "CorvalleTools.Menus.Menu.Events") {
+  t.Field("OnShowStart", &Menu::Events::OnShowStart);
+  t.Field("OnShowEnd", &Menu::Events::OnShowEnd);
+  t.Field("OnHideStart", &Menu::Events::OnHideStart);
+  t.Field("OnHideEnd", &Menu::Events::OnHideEnd);
+}
+
 GM_REGISTER(Menu, "CorvalleTools.Menus.Menu") {
   t.Field("Tags", &Menu::Tags);
   t.Field("basics", &Menu::basics);
+  t.Field("events", &Menu::events);
 }
 
 namespace {
@@ -53,6 +62,14 @@ engine::Canvas* Menu::Canvas() {
 engine::RenderMode Menu::RenderMode() {
   engine::Canvas* c = Canvas();
   return c ? c->renderMode : engine::RenderMode::ScreenSpaceOverlay;
+}
+
+std::vector<std::pair<std::string, int>> Menu::GetTagsAndIndex() {
+  std::vector<std::pair<std::string, int>> out{{"Nothing", 0}, {"Everything", -1}, {"Default", 1}};
+  const MenuManager* manager = Manager();
+  const std::vector<std::string>& names = manager ? manager->MenusTags() : MenuManager::DefaultMenusTags;
+  for (std::size_t p = 0; p < names.size(); ++p) out.emplace_back(names[p], static_cast<int>(p) + 2);
+  return out;
 }
 
 void Menu::SetInvisibleMode(bool value) {

@@ -1,9 +1,12 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/PersistentEvent.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -36,12 +39,14 @@ class Menu : public engine::Behaviour, public CorvalleFramework::Screens::Menu {
     engine::Ref<engine::CanvasGroup> OverrideCanvasGroup;
   };
 
-  // Listener lists bound in the data; raised only by the menu.
+  // Listener lists bound in the data (then in code); raised only by the menu.
   struct Events {
-    engine::Event<> OnShowStart;
-    engine::Event<> OnShowEnd;
-    engine::Event<> OnHideStart;
-    engine::Event<> OnHideEnd;
+    GM_RECORD(Events, engine::NoBase)
+   public:
+    engine::PersistentEvent<> OnShowStart;
+    engine::PersistentEvent<> OnShowEnd;
+    engine::PersistentEvent<> OnHideStart;
+    engine::PersistentEvent<> OnHideEnd;
   };
 
   int Tags = 0;
@@ -59,6 +64,10 @@ class Menu : public engine::Behaviour, public CorvalleFramework::Screens::Menu {
   engine::RenderMode RenderMode();
   bool InvisibleMode() const { return invisibleMode_; }
   void SetInvisibleMode(bool value);
+  // The choices a tag picker offers for `Tags`: "Nothing" 0, "Everything" -1, "Default" 1,
+  // then each name of the registry's tag list (the default list without a registry) with
+  // its position plus two.
+  static std::vector<std::pair<std::string, int>> GetTagsAndIndex();
 
   void Show();
   void Show(std::function<void()> onHide) override;

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "CorvalleTools/MenuManager/FeedbackOverlay.h"
+#include "CorvalleTools/MenuManager/MenuTags.h"
 #include "CorvalleTools/MenuManager/ScreenSpaceCamera.h"
 #include "CorvalleTools/MenuManager/Utils/MasksUtility.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/Find.h"
+#include "engine/services/Application.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
@@ -29,6 +31,14 @@ GM_REGISTER(MenuManager, "CorvalleTools.Menus.MenuManager") {
   t.Field("UseScreenSpaceCamera", &MenuManager::UseScreenSpaceCamera);
   t.Field("_screenSpaceCameraPrefab", &MenuManager::_screenSpaceCameraPrefab);
   t.Field("_uiFeedbackPrefab", &MenuManager::_uiFeedbackPrefab);
+}
+
+GM_REGISTER(MenuManager::NewMenuSettings, "CorvalleTools.Menus.MenuManager.NewMenuSettings") {
+  t.Field("Path", &MenuManager::NewMenuSettings::Path);
+  t.Field("MenuInstanceMode", &MenuManager::NewMenuSettings::MenuInstanceMode);
+  t.Field("Layer", &MenuManager::NewMenuSettings::Layer);
+  t.Field("CreateSafeArea", &MenuManager::NewMenuSettings::CreateSafeArea);
+  t.Field("CanvasSettings", &MenuManager::NewMenuSettings::CanvasSettings);
 }
 
 namespace {
@@ -181,6 +191,11 @@ void MenuManager::HideThenUnload(const std::string& id) {
       engine::Debug::Log("Unable to unload " + id + " as it is in persistent mode!");
       break;
   }
+}
+
+const std::vector<std::string>& MenuManager::MenusTags() const {
+  if (MenuTags::Exists()) return MenuTags::Instance()->Tags;
+  return _menusTags.empty() ? DefaultMenusTags : _menusTags;
 }
 
 std::vector<Menu*> MenuManager::Where(bool (Menu::*test)() const) const {
@@ -379,6 +394,12 @@ void MenuManager::LogMenuPrefabs(bool addRegistered) const {
   if (addRegistered) engine::Debug::Log("Registered Menu prefabs :" + NameList(_registeredMenusPrefabs));
 }
 
-std::string MenuManager::CheckPathForPlatform(const std::string& path) { return path; }
+std::string MenuManager::CheckPathForPlatform(const std::string& path) {
+  const engine::RuntimePlatform platform = engine::Application::platform();
+  if (platform != engine::RuntimePlatform::OSXEditor && platform != engine::RuntimePlatform::IPhonePlayer) return path;
+  std::string out = path;
+  std::replace(out.begin(), out.end(), '/', '\\');
+  return out;
+}
 
 }  // namespace CorvalleTools::Menus

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CorvalleTools/MenuManager/Menu.h"
+#include "CorvalleTools/MenuManager/NewCanvasSettings.h"
 #include "CorvalleTools/MenuManager/Transition.h"
 #include "core/Singleton.h"
 #include "engine/core/Event.h"
@@ -41,10 +42,28 @@ class MenuManager : public CorvalleTools::Core::Singleton<MenuManager>, public C
   engine::Event<Menu&> OnMenuEnabled;
   engine::Event<Menu&> OnMenuDisabled;
 
+  static constexpr const char* DEFAULT_MENUS_PATH = "Assets/_Game/Menus";
+
+  // What editor tooling gives a menu it creates; nothing in the running game reads it.
+  struct NewMenuSettings {
+    GM_RECORD(NewMenuSettings, engine::NoBase)
+   public:
+    std::string Path = DEFAULT_MENUS_PATH;
+    // A persistent menu is never destroyed. A transient menu is instanciated whenever it is
+    // called and is destroyed when hidden. A managed menu is manually instanciated and
+    // destroyed via the MenuManager methods.
+    EMenuInstanceMode MenuInstanceMode = EMenuInstanceMode::Persistent;
+    int Layer = 5;
+    bool CreateSafeArea = true;
+    engine::Ref<NewCanvasSettings> CanvasSettings;
+  };
+
   static bool Exists() { return RegisteredInstance() != nullptr; }
-  const std::vector<std::string>& MenusTags() const { return _menusTags.empty() ? DefaultMenusTags : _menusTags; }
+  // Editor tooling's tags when it has any, else this registry's own, else the default list.
+  const std::vector<std::string>& MenusTags() const;
   Transition* DefaultTransitionIn() const { return _defaultTransitionIn.get(); }
   Transition* DefaultTransitionOut() const { return _defaultTransitionOut.get(); }
+  const std::map<std::string, engine::Ref<Menu>>& Menus() const { return menusInDictionnary_; }
   const std::vector<engine::Ref<Menu>>& MenusAsList() const { return menusInList_; }
   std::vector<Menu*> DisplayedMenus() const;
   std::vector<Menu*> ShownOrAlmostMenus() const;

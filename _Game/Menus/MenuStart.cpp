@@ -2,7 +2,7 @@
 
 #include "_Game/Menus/GameScreen.h"
 #include "engine/object/GameObject.h"
-#include "framework/Haptics.h"
+#include "engine/services/haptics/Haptics.h"
 #include "framework/Seams/LevelFlow.h"
 #include "framework/Seams/Screens.h"
 #include "framework/Seams/Seam.h"
@@ -58,7 +58,8 @@ void MenuStart::End() {
   // Only this screen's own listener: others on the same button stay.
   if (auto* button = _button.get()) button->onClick().Unsubscribe(clickToken_);
   downToken_ = clickToken_ = 0;
-  CorvalleFramework::Haptics::PlayHaptic(engine::HapticPreset::LightImpact, true);
+  // Straight to the device, outside the gameplay gate.
+  engine::Haptics::Current().PlayPreset(engine::HapticPreset::LightImpact);
   Hide();
 }
 

@@ -14,6 +14,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Polygon.h"
 #include "engine/render/Polyline.h"
+#include "engine/render/PreRenderHandler.h"
 #include "engine/render/ShapeMesher.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
@@ -66,11 +67,14 @@ void DrawListBuilder::Build(Engine& engine, DrawList& out) {
       if (c->isActiveAndEnabled() && c->renderType == CameraRenderType::Base) bases.push_back(c);
   std::stable_sort(bases.begin(), bases.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   for (Camera* base : bases) {
+    RunPreRenderHandlers(*base);
     AddCamera(*base, out);
     for (const Ref<Camera>& r : base->stack)
       if (Camera* overlay = r.get();
-          overlay && overlay->isActiveAndEnabled() && overlay->renderType == CameraRenderType::Overlay)
+          overlay && overlay->isActiveAndEnabled() && overlay->renderType == CameraRenderType::Overlay) {
+        RunPreRenderHandlers(*overlay);
         AddCamera(*overlay, out);
+      }
   }
   if (!overlay_)
     if (StepFactory make = OverlayFactory()) overlay_ = make();
@@ -83,6 +87,7 @@ void DrawListBuilder::BuildCamera(Engine& engine, Camera& camera, int width, int
   out.height = height;
   out.lightDirection = glm::normalize(Vector3(0.35f, -1.f, 0.55f));
   Collect(engine);
+  RunPreRenderHandlers(camera);
   camera.SetAspect(static_cast<float>(width) / static_cast<float>(std::max(1, height)));
   AddCamera(camera, out);
   camera.ResetAspect();

@@ -2,7 +2,7 @@
 
 #include "CorvalleTools/MenuManager/UiAnimation/AnimationService.h"
 #include "engine/object/GameObject.h"
-#include "framework/Haptics.h"
+#include "engine/services/haptics/Haptics.h"
 
 namespace CorvalleTools::Menus {
 
@@ -35,7 +35,9 @@ void MenuButton::OnEnable() {
 
 void MenuButton::OnClick() {
   if (AnimationSettings* click = _clickAnimation.get()) AnimationService::Play(Rect(), click);
-  if (_clickHaptic != -1) CorvalleFramework::Haptics::PlayHaptic(static_cast<engine::HapticPreset>(_clickHaptic));
+  // The button's own preset, straight to the device: the gameplay gate's option, rate limit
+  // and light-impact-only rule are not for UI feedback.
+  if (_clickHaptic != -1) engine::Haptics::Current().PlayPreset(static_cast<engine::HapticPreset>(_clickHaptic));
   if (engine::ParticleSystem* p = _particleSystem.get()) p->Play();
   Clicked.Raise();
 }

@@ -5,7 +5,7 @@
 #include "CorvalleTools/MenuManager/UiAnimation/AnimationComponents.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Time.h"
-#include "framework/Haptics.h"
+#include "engine/services/haptics/Haptics.h"
 
 namespace CorvalleTools::Menus {
 
@@ -37,7 +37,8 @@ void MenuSwitchButton::Press(bool sendEvent) { Flip(sendEvent); }
 
 void MenuSwitchButton::Flip(bool sendEvent) {
   if (AnimationPlayer* player = _animationOnToggle.get()) player->Play();
-  if (_haptic != -1) CorvalleFramework::Haptics::PlayHaptic(static_cast<engine::HapticPreset>(_haptic));
+  // Straight to the device, outside the gameplay gate.
+  if (_haptic != -1) engine::Haptics::Current().PlayPreset(static_cast<engine::HapticPreset>(_haptic));
   _isOn = !_isOn;
   StopRoutine(_animater);
   // A routine needs an active object; an inactive switch takes its state at once.

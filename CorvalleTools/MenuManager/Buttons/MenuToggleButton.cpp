@@ -2,7 +2,7 @@
 
 #include "CorvalleTools/MenuManager/UiAnimation/AnimationComponents.h"
 #include "engine/object/GameObject.h"
-#include "framework/Haptics.h"
+#include "engine/services/haptics/Haptics.h"
 
 namespace CorvalleTools::Menus {
 
@@ -33,7 +33,8 @@ void MenuToggleButton::SetInstantly(bool newValue) {
 void MenuToggleButton::Press(bool sendEvent) { Flip(sendEvent); }
 
 void MenuToggleButton::Flip(bool sendEvent) {
-  if (_haptic != -1) CorvalleFramework::Haptics::PlayHaptic(static_cast<engine::HapticPreset>(_haptic));
+  // Straight to the device, outside the gameplay gate.
+  if (_haptic != -1) engine::Haptics::Current().PlayPreset(static_cast<engine::HapticPreset>(_haptic));
   _isOn = !_isOn;
   SetInstantly(_isOn);
   if (AnimationPlayer* player = _toggleAnimation.get()) player->Play();

@@ -59,9 +59,11 @@ void RewardedVideoButton::Check() {
 }
 
 engine::Routine RewardedVideoButton::Polling() {
+  // The simulated outage ends in the ready step as soon as it is switched off.
+  const bool simulated = _simulateNoInternet;
   for (;;) {
     co_await engine::WaitForSecondsRealtime(CHECK_DELAY);
-    if (!_simulateNoInternet && engine::PublisherSdk::Current().IsRewardedVideoAvailable(PlacementName)) break;
+    if (simulated ? !_simulateNoInternet : engine::PublisherSdk::Current().IsRewardedVideoAvailable(PlacementName)) break;
   }
   Ready();
 }

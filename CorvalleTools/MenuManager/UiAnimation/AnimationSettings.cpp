@@ -3,6 +3,8 @@
 #include "CorvalleTools/MenuManager/Transition.h"
 #include "CorvalleTools/MenuManager/UiAnimation/AnimationInstance.h"
 #include "CorvalleTools/MenuManager/UiAnimation/AnimationService.h"
+#include "engine/runtime/Time.h"
+#include "engine/ui/RectTransform.h"
 
 namespace CorvalleTools::Menus {
 
@@ -46,6 +48,36 @@ std::shared_ptr<AnimationInstance> AnimationSettings::Play(engine::RectTransform
 
 std::shared_ptr<AnimationInstance> AnimationSettings::Play(engine::RectTransform* rt, std::function<void()> onEnd) {
   return AnimationService::Play(rt, this, std::move(onEnd));
+}
+
+engine::Routine AnimationSettings::AnimationDefinition(engine::Ref<engine::Behaviour> caster,
+                                                       engine::Ref<engine::RectTransform> rt,
+                                                       std::shared_ptr<AnimationInstance> instance,
+                                                       std::function<void()> endCallback, bool reversed) {
+  return AnimationDefinition(std::move(caster), std::move(rt), std::move(instance), _delay, std::move(endCallback), reversed);
+}
+
+engine::Routine AnimationSettings::AnimationDefinition(engine::Ref<engine::Behaviour> caster,
+                                                       engine::Ref<engine::RectTransform> rt,
+                                                       std::shared_ptr<AnimationInstance> instance, float delay,
+                                                       std::function<void()> endCallback, bool reversed) {
+  engine::Ref<AnimationSettings> self(this);
+  if (!rt || !caster || !instance) co_return;
+  auto pose = [&](float t) {
+    if (AnimationSettings* s = self.get()) s->UpdateCallback(*instance, s->ValueFromCurve(reversed ? 1.f - t : t));
+  };
+  if (delay > 0.f) {
+    if (!_delayBeforeFirstIteration) pose(0.f);
+    co_await engine::WaitForSecondsRealtime(delay);
+  }
+  for (float timer = 0.f; self && timer < _duration;) {
+    if (!rt) co_return;
+    pose(timer / _duration);
+    timer += engine::Time::unscaledDeltaTime();
+    co_await engine::NextFrame();
+  }
+  if (rt) pose(1.f);
+  if (endCallback) endCallback();
 }
 
 }  // namespace CorvalleTools::Menus

@@ -5,12 +5,10 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/math/AnimationCurve.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
-
-namespace engine {
-class Behaviour;
-class RectTransform;
-}  // namespace engine
+#include "engine/runtime/Routine.h"
+#include "engine/ui/RectTransform.h"
 
 namespace CorvalleTools::Menus {
 
@@ -59,6 +57,16 @@ class AnimationSettings : public engine::Asset {
   // Through the animation service.
   std::shared_ptr<AnimationInstance> Play(engine::RectTransform* rt, float overrideDelay, std::function<void()> onEnd = {});
   std::shared_ptr<AnimationInstance> Play(engine::RectTransform* rt, std::function<void()> onEnd = {});
+
+  // One pass on unscaled time, waiting this setting's own delay first; `reversed` runs the
+  // ratio from 1 to 0. Ends silently when the element or the caster goes.
+  engine::Routine AnimationDefinition(engine::Ref<engine::Behaviour> caster, engine::Ref<engine::RectTransform> rt,
+                                      std::shared_ptr<AnimationInstance> instance, std::function<void()> endCallback = {},
+                                      bool reversed = false);
+  // The same with `delay` real seconds before the pass.
+  engine::Routine AnimationDefinition(engine::Ref<engine::Behaviour> caster, engine::Ref<engine::RectTransform> rt,
+                                      std::shared_ptr<AnimationInstance> instance, float delay,
+                                      std::function<void()> endCallback = {}, bool reversed = false);
 };
 
 }  // namespace CorvalleTools::Menus

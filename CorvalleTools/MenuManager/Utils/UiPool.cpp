@@ -8,6 +8,10 @@
 namespace CorvalleTools::Menus {
 
 GM_REGISTER(UiPool, "CorvalleTools.Menus.Utils.UiPool") {}
+GM_REGISTER(UiPool::PrewarmPoolData, "CorvalleTools.Menus.Utils.UiPool.PrewarmPoolData") {
+  t.Field("Prefab", &UiPool::PrewarmPoolData::Prefab);
+  t.Field("Count", &UiPool::PrewarmPoolData::Count);
+}
 
 namespace {
 std::string PoolName(std::string name) {
@@ -99,6 +103,10 @@ void UiPool::PrewarmPool(engine::GameObject& prefab, int count) {
     pool.Destroyed.push_back(go);
     go->SetActive(false);
   }
+}
+
+void UiPool::PrewarmPool(const PrewarmPoolData& data) {
+  if (engine::GameObject* prefab = data.Prefab.get()) PrewarmPool(*prefab, data.Count);
 }
 
 const UiPool::PoolData* UiPool::Pool(engine::GameObject& prefab) const {

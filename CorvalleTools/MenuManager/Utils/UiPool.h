@@ -25,6 +25,14 @@ class UiPool : public engine::Behaviour {
     std::size_t NextIndex() const { return Destroyed.size() + Alive.size(); }
   };
 
+  // A pool to fill ahead of time, as set in the data.
+  struct PrewarmPoolData {
+    GM_RECORD(PrewarmPoolData, engine::NoBase)
+   public:
+    engine::Ref<engine::GameObject> Prefab;
+    int Count = 0;
+  };
+
   engine::GameObject* Create(engine::GameObject& prefab);
   engine::GameObject* Create(engine::GameObject& prefab, engine::Vector3 position, engine::Quaternion rotation);
   engine::GameObject* Create(engine::GameObject& prefab, engine::Transform& parent);
@@ -33,6 +41,8 @@ class UiPool : public engine::Behaviour {
   void RemoveIn(engine::GameObject& object, float inTime);
   bool PoolExists(engine::GameObject& prefab) const { return pools_.count(&prefab) > 0; }
   void PrewarmPool(engine::GameObject& prefab, int count);
+  // Nothing without a template.
+  void PrewarmPool(const PrewarmPoolData& data);
   const PoolData* Pool(engine::GameObject& prefab) const;
 
  private:

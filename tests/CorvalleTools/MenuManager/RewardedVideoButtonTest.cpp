@@ -67,6 +67,21 @@ TEST(RewardedVideoButtonTest, PollsOnRealTimeUntilReadyAndAResultAfterADisableSt
   engine::Time::SetTimeScale(1.f);
 }
 
+TEST(RewardedVideoButtonTest, SimulatedOutageFetchesUntilSwitchedOffThenIsReadyWithinTheCheckDelay) {
+  RvWorld w;
+  w.button->_simulateNoInternet = true;
+  w.button->gameObject()->SetActive(false);
+  w.button->gameObject()->SetActive(true);
+  w.publisher->available = true;  // the outage hides it
+  w.eng.RunFor(3.0);
+  EXPECT_FALSE(w.button->IsReady());
+  w.publisher->available = false;  // and the end of the outage does not ask again
+  w.button->_simulateNoInternet = false;
+  w.eng.RunFor(0.76);
+  EXPECT_TRUE(w.button->IsReady());
+  EXPECT_TRUE(w.button->IsInteractable());
+}
+
 TEST(RewardedVideoButtonTest, AResultAfterTheButtonIsDestroyedIsDropped) {
   RvWorld w;
   w.publisher->available = true;
