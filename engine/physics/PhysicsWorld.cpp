@@ -673,8 +673,8 @@ void PhysicsWorld::Impl::ResolveAttachments() {
 namespace {
 // Slot order, each once: the passes below then do what a walk over every slot would.
 void InSlotOrder(std::vector<int>& v) {
-  std::sort(v.begin(), v.end());
-  v.erase(std::unique(v.begin(), v.end()), v.end());
+  if (!std::is_sorted(v.begin(), v.end())) std::sort(v.begin(), v.end());
+  v.erase(std::unique(v.begin(), v.end()), v.end());  // a slot freed and taken again meanwhile
 }
 }  // namespace
 
@@ -790,6 +790,10 @@ void PhysicsWorld::Impl::Sync() {
     Wake(b);
     if (b.inWorld && !stepping) world->updateSingleAabb(b.body.get());
   }
+  for (int i : dirtyColliders)
+    if (i < static_cast<int>(colliders.size()) && colliders[i]) colliders[i]->dirty = false;
+  for (int i : dirtyBodies)
+    if (i < static_cast<int>(bodies.size()) && bodies[i]) bodies[i]->dirty = false;
   dirtyColliders.clear();
   dirtyBodies.clear();
 }
@@ -830,14 +834,22 @@ void PhysicsWorld::Impl::Unwatch(Owner& o, bool body, int index) {
   freeWatched.push_back(node);
 }
 
-void PhysicsWorld::Impl::MarkCollider(int index) { dirtyColliders.push_back(index); }
-void PhysicsWorld::Impl::MarkBody(int index) { dirtyBodies.push_back(index); }
+void PhysicsWorld::Impl::MarkCollider(int index) {
+  ColliderSlot* s = index >= 0 && index < static_cast<int>(colliders.size()) ? colliders[index].get() : nullptr;
+  if (!s || s->dirty) return;
+  s->dirty = true;
+  dirtyColliders.push_back(index);
+}
+void PhysicsWorld::Impl::MarkBody(int index) {
+  BodySlot* b = index >= 0 && index < static_cast<int>(bodies.size()) ? bodies[index].get() : nullptr;
+  if (!b || b->dirty) return;
+  b->dirty = true;
+  dirtyBodies.push_back(index);
+}
 
 void PhysicsWorld::Impl::MarkAll() {
-  for (int i = 0; i < static_cast<int>(colliders.size()); ++i)
-    if (colliders[i]) dirtyColliders.push_back(i);
-  for (int i = 0; i < static_cast<int>(bodies.size()); ++i)
-    if (bodies[i]) dirtyBodies.push_back(i);
+  for (int i = 0; i < static_cast<int>(colliders.size()); ++i) MarkCollider(i);
+  for (int i = 0; i < static_cast<int>(bodies.size()); ++i) MarkBody(i);
 }
 
 void PhysicsWorld::Impl::TakeChanged() {
@@ -845,8 +857,8 @@ void PhysicsWorld::Impl::TakeChanged() {
     if (key < 0 || key >= static_cast<int>(watched.size()) || !watched[key].used) continue;
     Watched& n = watched[key];
     if (Transform* t = n.transform.get()) t->Untouch();
-    dirtyColliders.insert(dirtyColliders.end(), n.colliders.begin(), n.colliders.end());
-    dirtyBodies.insert(dirtyBodies.end(), n.bodies.begin(), n.bodies.end());
+    for (int c : n.colliders) MarkCollider(c);
+    for (int b : n.bodies) MarkBody(b);
   }
   watch.changed.clear();
 }

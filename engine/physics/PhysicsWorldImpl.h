@@ -46,6 +46,7 @@ struct PhysicsWorld::Impl {
     } rest;
     std::uint32_t serial = 0;
     int watchNode = -1;  // entry in the watched transforms
+    bool dirty = false;  // listed for the next sync
   };
 
   struct ColliderSlot : Owner {
