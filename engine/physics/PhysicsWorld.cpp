@@ -834,18 +834,6 @@ void PhysicsWorld::Impl::Unwatch(Owner& o, bool body, int index) {
   freeWatched.push_back(node);
 }
 
-void PhysicsWorld::Impl::MarkCollider(int index) {
-  ColliderSlot* s = index >= 0 && index < static_cast<int>(colliders.size()) ? colliders[index].get() : nullptr;
-  if (!s || s->dirty) return;
-  s->dirty = true;
-  dirtyColliders.push_back(index);
-}
-void PhysicsWorld::Impl::MarkBody(int index) {
-  BodySlot* b = index >= 0 && index < static_cast<int>(bodies.size()) ? bodies[index].get() : nullptr;
-  if (!b || b->dirty) return;
-  b->dirty = true;
-  dirtyBodies.push_back(index);
-}
 
 void PhysicsWorld::Impl::MarkAll() {
   for (int i = 0; i < static_cast<int>(colliders.size()); ++i) MarkCollider(i);

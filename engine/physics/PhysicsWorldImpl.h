@@ -149,8 +149,18 @@ struct PhysicsWorld::Impl {
   // Change tracking: the transforms the slots hang on list themselves in `watch` when written.
   void Watch(Owner& o, Transform* t, bool body, int index);
   void Unwatch(Owner& o, bool body, int index);
-  void MarkCollider(int index);
-  void MarkBody(int index);
+  void MarkCollider(int index) {
+    ColliderSlot* s = index >= 0 && index < static_cast<int>(colliders.size()) ? colliders[index].get() : nullptr;
+    if (!s || s->dirty) return;
+    s->dirty = true;
+    dirtyColliders.push_back(index);
+  }
+  void MarkBody(int index) {
+    BodySlot* b = index >= 0 && index < static_cast<int>(bodies.size()) ? bodies[index].get() : nullptr;
+    if (!b || b->dirty) return;
+    b->dirty = true;
+    dirtyBodies.push_back(index);
+  }
   void MarkAll();
   void TakeChanged();
 
