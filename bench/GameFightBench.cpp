@@ -1,4 +1,4 @@
-// Gameplay costs: a 6-against-6 fight simulated headless, and a level of idle robots
+// Gameplay costs: a 6-against-6 and a 12-against-12 fight simulated headless, and a level of idle robots
 // standing in formation.
 #include <benchmark/benchmark.h>
 
@@ -36,19 +36,21 @@ void RegisterFighters(Level& level) {
                                         .reward = 5.f, .actions = {action}, .withBody = true}));
 }
 
-void BM_SixAgainstSixFight(benchmark::State& state) {
+// Both sides of `types`, fought out headless from the start of the fight to its end.
+void Fight(benchmark::State& state, const std::vector<Robots>& types) {
+  const int size = static_cast<int>(types.size());
   double simulated = 0.0;
   int fights = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto eng = std::make_unique<engine::Engine>();
     engine::Random::InitState(fights);
-    auto level = std::make_unique<Level>();
+    auto level = std::make_unique<Level>(size);
     RegisterFighters(*level);
-    Squad* enemy = MakeSquad("Enemy", Factions::Enemy, engine::Vector3(0.f, 0.f, 12.f));
+    Squad* enemy = MakeSquad("Enemy", Factions::Enemy, engine::Vector3(0.f, 0.f, 12.f), size);
     eng->Step(0.02);
-    level->SpawnPlayer(kTypes);
-    enemy->Initialize(kTypes);
+    level->SpawnPlayer(types);
+    enemy->Initialize(types);
     eng->RunFor(1.0, 0.02);
     const float start = engine::Time::time();
     level->manager->StartFight(enemy);
@@ -64,7 +66,16 @@ void BM_SixAgainstSixFight(benchmark::State& state) {
   state.counters["simulated_s_per_wall_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
   state.counters["fight_s"] = benchmark::Counter(simulated / std::max(fights, 1));
 }
+
+void BM_SixAgainstSixFight(benchmark::State& state) { Fight(state, kTypes); }
 BENCHMARK(BM_SixAgainstSixFight)->Unit(benchmark::kMillisecond);
+
+void BM_TwelveAgainstTwelveFight(benchmark::State& state) {
+  std::vector<Robots> types = kTypes;
+  types.insert(types.end(), kTypes.begin(), kTypes.end());
+  Fight(state, types);
+}
+BENCHMARK(BM_TwelveAgainstTwelveFight)->Unit(benchmark::kMillisecond);
 
 // Five squads of six robots standing in their layouts; one frame of 1/60 s with the
 // physics steps it carries.

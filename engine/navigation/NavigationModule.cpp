@@ -20,8 +20,8 @@ namespace engine {
 
 NavigationModule::NavigationModule() {
   SceneManager& scenes = Engine::Get().scenes();
-  loadedToken_ = scenes.sceneLoaded.Subscribe([this](Scene&, LoadSceneMode) { dirty_ = true; });
-  unloadedToken_ = scenes.sceneUnloaded.Subscribe([this](Scene&) { dirty_ = true; });
+  loadedToken_ = scenes.sceneLoaded.Subscribe([this](Scene&, LoadSceneMode) { MarkDirty(); });
+  unloadedToken_ = scenes.sceneUnloaded.Subscribe([this](Scene&) { MarkDirty(); });
 }
 
 NavigationModule::~NavigationModule() {
@@ -42,7 +42,10 @@ void NavigationModule::MarkDirtyIfPresent() {
     if (auto* m = e->GetModule<NavigationModule>()) m->MarkDirty();
 }
 
-const NavMeshSettings& NavigationModule::settings() const { return NavMeshSettings::Project(); }
+const NavMeshSettings& NavigationModule::settings() const {
+  if (!settings_) settings_ = &NavMeshSettings::Project();
+  return *settings_;
+}
 
 NavMeshData* NavigationModule::data() {
   if (dirty_) Rebuild();
@@ -51,6 +54,7 @@ NavMeshData* NavigationModule::data() {
 
 bool NavigationModule::Rebuild() {
   dirty_ = false;
+  settings_ = nullptr;
   const NavMeshSettings& s = settings();
   for (NavMeshSurface* surface : FindObjectsOfType<NavMeshSurface>(true)) {
     if (surface->bakedFile.empty()) continue;

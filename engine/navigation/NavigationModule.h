@@ -26,7 +26,10 @@ class NavigationModule : public EngineModule {
   static NavigationModule& Get();
   static void MarkDirtyIfPresent();
 
-  void MarkDirty() { dirty_ = true; }
+  void MarkDirty() {
+    dirty_ = true;
+    settings_ = nullptr;
+  }
   // The mesh, building it first when out of date; null when the level has none.
   NavMeshData* data();
   // Builds now from the scene (or its baked file). False when no mesh could be made.
@@ -35,6 +38,7 @@ class NavigationModule : public EngineModule {
   bool Load(const std::vector<std::uint8_t>& bytes);
   // Bumped on each new mesh; agents compare it to know they must find their place again.
   std::uint32_t version() const { return version_; }
+  // The project's settings, looked up again with each new mesh (the look-up reads the disk).
   const NavMeshSettings& settings() const;
 
   void PreUpdate(double dt) override;
@@ -51,6 +55,7 @@ class NavigationModule : public EngineModule {
   std::vector<Ref<NavMeshAgent>> agents_;
   std::uint32_t version_ = 0;
   bool dirty_ = true;
+  mutable const NavMeshSettings* settings_ = nullptr;
   EventToken loadedToken_ = 0;
   EventToken unloadedToken_ = 0;
 };

@@ -8,6 +8,11 @@
 
 namespace engine {
 
+void GameObject::SetLayer(int layer) {
+  layer_ = layer & 31;
+  if (transform_) transform_->Touch();  // the physics world reads the layer
+}
+
 GM_REGISTER(GameObject, "GameObject") {}
 
 GameObject::GameObject() = default;

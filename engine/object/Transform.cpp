@@ -22,6 +22,7 @@ void Transform::MarkChanged() {
   hasChanged_ = true;
   ++poseVersion_;
   worldDirty_ = true;
+  Touch();
   for (Transform* c : children_) c->MarkChanged();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/math/Types.h"
 #include "engine/object/Component.h"
+#include "engine/object/TransformWatch.h"
 
 namespace engine {
 
@@ -79,6 +80,24 @@ class Transform : public Component {
   std::uint32_t hierarchyVersion() const { return hierarchyVersion_; }
   void MarkHierarchyChanged();
 
+  // One watcher at a time (the physics world): every pose write here or above, and every
+  // Touch, lists `key` in `watch` once until the watcher takes the list and calls Untouch.
+  void SetWatch(TransformWatch* watch, int key) {
+    watch_ = watch;
+    watchKey_ = key;
+    watchListed_ = false;
+  }
+  TransformWatch* watch() const { return watch_; }
+  int watchKey() const { return watchKey_; }
+  // Something the watcher reads on this object changed (a collider, a body, the layer).
+  void Touch() {
+    if (watch_ && !watchListed_) {
+      watchListed_ = true;
+      watch_->changed.push_back(watchKey_);
+    }
+  }
+  void Untouch() { watchListed_ = false; }
+
  protected:
   virtual void OnParentChanged() {}
 
@@ -97,6 +116,9 @@ class Transform : public Component {
   bool hasChanged_ = true;
   std::uint32_t poseVersion_ = 0;
   std::uint32_t hierarchyVersion_ = 0;
+  TransformWatch* watch_ = nullptr;
+  int watchKey_ = -1;
+  bool watchListed_ = false;
 
   // World pose, derived on first read after a pose write here or above.
   void RefreshWorld() const;

@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/object/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/Engine.h"
 
@@ -11,6 +12,11 @@ Collider::~Collider() {
   // Normally gone already through OnDisable; this covers teardown paths that skip it.
   if (slot_ >= 0)
     if (auto* w = PhysicsWorld::Find()) w->Remove(*this);
+}
+
+void Collider::ShapeChanged() {
+  ++shapeVersion_;
+  if (Transform* t = transform()) t->Touch();  // the physics world syncs what changed
 }
 
 void Collider::SetIsTrigger(bool trigger) {

@@ -38,7 +38,7 @@ class Collider : public Behaviour {
   int physicsSlot() const { return slot_; }
 
  protected:
-  void ShapeChanged() { ++shapeVersion_; }
+  void ShapeChanged();
 
  private:
   friend class PhysicsWorld;

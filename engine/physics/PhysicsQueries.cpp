@@ -1,7 +1,6 @@
 // Ray, sphere and capsule casts, overlaps and a ray against one collider.
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 #include "engine/math/Quat.h"
 #include "engine/object/GameObject.h"
@@ -65,12 +64,12 @@ struct RayHits : btCollisionWorld::RayResultCallback {
 };
 
 struct SweepHit : btCollisionWorld::ConvexResultCallback {
-  SweepHit(const Impl& w, const PhysicsWorld::Query& q, const std::unordered_set<const Slot*>& skip)
+  SweepHit(const Impl& w, const PhysicsWorld::Query& q, const std::vector<Slot*>& skip)
       : w_(w), q_(q), skip_(skip) {}
   bool needsCollision(btBroadphaseProxy* p) const override { return !w_.Ignored(p, q_.ignore); }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
     Slot* s = w_.Resolve(r.m_hitCollisionObject, ChildIndexOf(r.m_localShapeInfo));
-    if (!s || skip_.count(s) || !w_.Passes(*s, q_)) return m_closestHitFraction;
+    if (!s || std::find(skip_.begin(), skip_.end(), s) != skip_.end() || !w_.Passes(*s, q_)) return m_closestHitFraction;
     if (r.m_hitFraction >= m_closestHitFraction && slot) return m_closestHitFraction;
     m_closestHitFraction = r.m_hitFraction;
     normal = normalInWorldSpace ? r.m_hitNormalLocal
@@ -85,7 +84,7 @@ struct SweepHit : btCollisionWorld::ConvexResultCallback {
  private:
   const Impl& w_;
   const PhysicsWorld::Query& q_;
-  const std::unordered_set<const Slot*>& skip_;
+  const std::vector<Slot*>& skip_;
 };
 
 struct Overlaps : btCollisionWorld::ContactResultCallback {
@@ -99,11 +98,11 @@ struct Overlaps : btCollisionWorld::ContactResultCallback {
     if (cp.getDistance() > max_) return 0;
     const bool first = w0->getCollisionObject() != probe_;
     Slot* s = w_.Resolve(first ? w0->getCollisionObject() : w1->getCollisionObject(), first ? index0 : index1);
-    if (s && seen.insert(s).second) found.push_back(s);
+    // Few are found at once: a look through the list beats a hash set's allocations.
+    if (s && std::find(found.begin(), found.end(), s) == found.end()) found.push_back(s);
     return 0;
   }
   std::vector<Slot*> found;
-  std::unordered_set<const Slot*> seen;
 
  private:
   const Impl& w_;
@@ -205,7 +204,7 @@ bool Sweep(Impl& w, const btConvexShape& shape, const btTransform& start, Vector
   probe.setWorldTransform(start);
   Overlaps inside(w, &probe, kStartOverlap, q.ignore);
   w.world->contactTest(&probe, inside);
-  std::unordered_set<const Slot*> skip(inside.found.begin(), inside.found.end());
+  const std::vector<Slot*>& skip = inside.found;
 
   float len = CastLength(maxDistance);
   for (int pass = 0; pass < 2; ++pass) {

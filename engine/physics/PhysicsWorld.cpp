@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/runtime/Engine.h"
 
+
 namespace engine {
 
 namespace {
@@ -89,6 +90,7 @@ void PhysicsWorld::SetGravity(Vector3 g) {
 void PhysicsWorld::LayerMatrixChanged() {
   for (auto& s : impl_->colliders)
     if (s) s->layer = -1;  // forces the layer pass to refresh masks and pairs
+  impl_->MarkAll();
 }
 
 void PhysicsWorld::SyncTransforms() { impl_->Sync(); }
@@ -106,11 +108,13 @@ void PhysicsWorld::FixedStep(double dt) {
     w.lastDt = dt;  // drag is converted per step length
     for (auto& b : w.bodies)
       if (b) b->settingsApplied = false;
+    w.MarkAll();
   }
   // The step refreshes every bounding box itself.
   w.stepping = true;
   w.Sync();
   w.stepping = false;
+  w.SleepStill();
   for (auto& b : w.bodies)
     if (b && b->body) b->preStepVelocity = FromBt(b->body->getLinearVelocity());
   // Exactly one step of the fixed time: the engine's clock already did the accumulating.
@@ -132,6 +136,8 @@ void PhysicsWorld::Add(Collider& c) {
   s.collider = &c;
   s.serial = w.nextSerial++;
   c.slot_ = i;
+  w.Watch(s, c.transform(), false, i);
+  w.MarkCollider(i);
   w.attachmentsDirty = true;
 }
 
@@ -145,6 +151,7 @@ void PhysicsWorld::Remove(Collider& c) {
   if (s.home >= 0) w.Unhome(s, i);
   else w.RemoveColliderFromWorld(s);
   w.DropPairsOf(s.serial);
+  w.Unwatch(s, false, i);
   w.colliders[i].reset();
   w.freeColliders.push_back(i);
 }
@@ -155,6 +162,7 @@ void PhysicsWorld::Add(Rigidbody& rb) {
   const int i = w.NewBodySlot();
   auto& b = *w.bodies[i];
   b.rb = &rb;
+  b.serial = w.nextBodySerial++;
   b.isBody = true;
   b.bodyIndex = i;
   b.empty = std::make_unique<btEmptyShape>();
@@ -171,6 +179,8 @@ void PhysicsWorld::Add(Rigidbody& rb) {
   b.body->setAngularVelocity(ToBt(rb.angularVelocity_));
   rb.slot_ = i;
   w.ApplySettings(b, rb);
+  w.Watch(b, t, true, i);
+  w.MarkBody(i);
   w.attachmentsDirty = true;
 }
 
@@ -191,6 +201,7 @@ void PhysicsWorld::Remove(Rigidbody& rb) {
   }
   for (auto& s : w.colliders)
     if (s && s->bodyIndex == i) s->bodyIndex = -1;
+  w.Unwatch(b, true, i);
   w.bodies[i].reset();
   w.freeBodies.push_back(i);
   w.attachmentsDirty = true;
@@ -206,6 +217,21 @@ Rigidbody* PhysicsWorld::AttachedBody(const Collider& c) const {
   return s->bodyIndex >= 0 && impl_->bodies[s->bodyIndex] ? impl_->bodies[s->bodyIndex]->rb.get() : nullptr;
 }
 
+bool PhysicsWorld::IsSleeping(const Rigidbody& rb) const {
+  auto* b = impl_->SlotOf(rb);
+  return b && b->rest.asleep;
+}
+bool PhysicsWorld::IsSleeping(const Collider& c) const {
+  auto* s = impl_->SlotOf(c);
+  if (!s) return false;
+  if (s->home >= 0) return impl_->bodies[s->home] && impl_->bodies[s->home]->rest.asleep;
+  return s->rest.asleep;
+}
+void PhysicsWorld::WakeUp(Rigidbody& rb) {
+  if (auto* b = impl_->SlotOf(rb)) impl_->Wake(*b);
+}
+std::size_t PhysicsWorld::lastSyncVisits() const { return impl_->syncVisits; }
+
 // ---------------------------------------------------------------- body state
 
 Vector3 PhysicsWorld::Velocity(const Rigidbody& rb) const {
@@ -213,14 +239,20 @@ Vector3 PhysicsWorld::Velocity(const Rigidbody& rb) const {
   return b ? FromBt(b->body->getLinearVelocity()) : rb.velocity_;
 }
 void PhysicsWorld::SetVelocity(Rigidbody& rb, Vector3 v) {
-  if (auto* b = impl_->SlotOf(rb)) b->body->setLinearVelocity(ToBt(v));
+  if (auto* b = impl_->SlotOf(rb)) {
+    b->body->setLinearVelocity(ToBt(v));
+    impl_->Wake(*b);  // a sleeping body would keep it past the step
+  }
 }
 Vector3 PhysicsWorld::AngularVelocity(const Rigidbody& rb) const {
   auto* b = impl_->SlotOf(rb);
   return b ? FromBt(b->body->getAngularVelocity()) : rb.angularVelocity_;
 }
 void PhysicsWorld::SetAngularVelocity(Rigidbody& rb, Vector3 w) {
-  if (auto* b = impl_->SlotOf(rb)) b->body->setAngularVelocity(ToBt(w));
+  if (auto* b = impl_->SlotOf(rb)) {
+    b->body->setAngularVelocity(ToBt(w));
+    impl_->Wake(*b);
+  }
 }
 
 namespace {
@@ -295,6 +327,8 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& o) : owner(o) {
   filter = std::make_unique<PairFilter>(*this);
   world->getPairCache()->setOverlapFilterCallback(filter.get());
   world->setGravity(ToBt(PhysicsSettings::Current().gravity));
+  // Sleeping objects keep their boxes; the rest are refreshed by the step.
+  world->setForceUpdateAllAabbs(false);
   if (Engine* e = Engine::Current()) lastDt = TicksToSeconds(e->clock().fixedDeltaTime);
 }
 
@@ -307,6 +341,8 @@ PhysicsWorld::Impl::~Impl() {
     if (s && s->collider) s->collider->slot_ = -1;
   for (auto& b : bodies)
     if (b && b->rb) b->rb->slot_ = -1;
+  for (Watched& n : watched)
+    if (Transform* t = n.transform.get(); t && t->watch() == &watch) t->SetWatch(nullptr, -1);
 }
 
 int PhysicsWorld::Impl::NewColliderSlot() {
@@ -473,6 +509,7 @@ void PhysicsWorld::Impl::ApplySettings(BodySlot& b, Rigidbody& rb) {
   }
   b.settingsVersion = rb.settingsVersion();
   b.settingsApplied = true;
+  Wake(b);
   for (auto& s : colliders)
     if (s && s->bodyIndex == b.bodyIndex && s->detect != b.detect) {
       const bool was = s->inWorld;
@@ -532,9 +569,12 @@ void PhysicsWorld::Impl::RebuildBodyShape(BodySlot& b) {
 void PhysicsWorld::Impl::AddBodyToWorld(BodySlot& b) {
   if (b.inWorld || b.shapeDirty) return;
   world->addRigidBody(b.body.get(), -1, -1);
-  b.body->setActivationState(DISABLE_DEACTIVATION);
+  b.body->forceActivationState(DISABLE_DEACTIVATION);
   if (b.kinematic || !b.rb || !b.rb->useGravity()) b.body->setGravity(btVector3(0, 0, 0));
   b.inWorld = true;
+  b.rest.asleep = false;
+  b.rest.still = 0;
+  Wake(b);
 }
 
 void PhysicsWorld::Impl::RemoveBodyFromWorld(BodySlot& b) {
@@ -558,9 +598,12 @@ void PhysicsWorld::Impl::AddColliderToWorld(ColliderSlot& s) {
   o.setWorldTransform(ColliderWorld(s, *c));
   o.setInterpolationWorldTransform(o.getWorldTransform());
   world->addCollisionObject(&o, -1, -1);
-  o.setActivationState(DISABLE_DEACTIVATION);
+  o.forceActivationState(DISABLE_DEACTIVATION);
   s.poseVersion = c->transform()->poseVersion();
   s.inWorld = true;
+  s.rest.asleep = false;
+  s.rest.still = 0;
+  if (const int i = c->physicsSlot(); i >= 0) Wake(s, i);
 }
 
 void PhysicsWorld::Impl::RemoveColliderFromWorld(ColliderSlot& s) {
@@ -571,6 +614,7 @@ void PhysicsWorld::Impl::RemoveColliderFromWorld(ColliderSlot& s) {
 void PhysicsWorld::Impl::Unhome(ColliderSlot& s, int index) {
   if (s.home < 0) return;
   BodySlot& b = *bodies[s.home];
+  MarkBody(s.home);
   RemoveBodyFromWorld(b);
   b.body->setCollisionShape(b.empty.get());
   std::erase(b.children, index);
@@ -591,6 +635,7 @@ void PhysicsWorld::Impl::Home(ColliderSlot& s, int index) {
     RemoveColliderFromWorld(s);
     s.object.reset();
     BodySlot& b = *bodies[target];
+    MarkBody(target);
     RemoveBodyFromWorld(b);
     b.body->setCollisionShape(b.empty.get());
     s.home = target;
@@ -621,12 +666,29 @@ void PhysicsWorld::Impl::ResolveAttachments() {
     s->detect = detect;
     s->dynamic = false;
     Home(*s, i);
+    MarkCollider(i);
   }
 }
 
+namespace {
+// Slot order, each once: the passes below then do what a walk over every slot would.
+void InSlotOrder(std::vector<int>& v) {
+  if (!std::is_sorted(v.begin(), v.end())) std::sort(v.begin(), v.end());
+  v.erase(std::unique(v.begin(), v.end()), v.end());  // a slot freed and taken again meanwhile
+}
+}  // namespace
+
 void PhysicsWorld::Impl::Sync() {
   const auto& st = PhysicsSettings::Current();
-  for (auto& sp : colliders) {
+  TakeChanged();
+  if (allDirty) {
+    allDirty = false;
+    MarkAll();
+  }
+  InSlotOrder(dirtyColliders);
+  syncVisits = dirtyColliders.size();
+  for (int i : dirtyColliders) {
+    auto* sp = i < static_cast<int>(colliders.size()) ? colliders[i].get() : nullptr;
     if (!sp) continue;
     Collider* c = sp->collider.get();
     if (!c) continue;
@@ -641,7 +703,9 @@ void PhysicsWorld::Impl::Sync() {
   if (attachmentsDirty) ResolveAttachments();
 
   // Bodies: settings, then the moves asked for since the last step.
-  for (auto& bp : bodies) {
+  InSlotOrder(dirtyBodies);
+  for (int i : dirtyBodies) {
+    auto* bp = i < static_cast<int>(bodies.size()) ? bodies[i].get() : nullptr;
     if (!bp) continue;
     Rigidbody* rb = bp->rb.get();
     if (!rb) continue;
@@ -652,10 +716,13 @@ void PhysicsWorld::Impl::Sync() {
     else if (p) rb->transform()->SetPosition(*p);
     else if (r) rb->transform()->SetRotation(*r);
   }
+  TakeChanged();  // what those moves carried along
 
   // Colliders: geometry, layer and pose.
-  for (int i = 0; i < static_cast<int>(colliders.size()); ++i) {
-    auto* s = colliders[i].get();
+  InSlotOrder(dirtyColliders);
+  syncVisits = std::max(syncVisits, dirtyColliders.size());
+  for (int i : dirtyColliders) {
+    auto* s = i < static_cast<int>(colliders.size()) ? colliders[i].get() : nullptr;
     if (!s) continue;
     Collider* c = s->collider.get();
     if (!c) continue;
@@ -671,6 +738,7 @@ void PhysicsWorld::Impl::Sync() {
         RemoveBodyFromWorld(b);
         b.body->setCollisionShape(b.empty.get());
         b.shapeDirty = true;
+        MarkBody(s->home);
       } else {
         RemoveColliderFromWorld(*s);
       }
@@ -685,20 +753,29 @@ void PhysicsWorld::Impl::Sync() {
     if (s->home < 0) {
       if (s->inWorld) {
         s->object->setWorldTransform(ColliderWorld(*s, *c));
+        Wake(*s, i);
         if (!stepping) world->updateSingleAabb(s->object.get());
       }
     } else if (BodySlot& b = *bodies[s->home]; b.rb && c->gameObject() != b.rb->gameObject()) {
       const btTransform local = LocalInBody(*s, *c, *b.rb);
       if (!(local == s->local)) {
         s->local = local;
-        if (b.compound && !b.shapeDirty) b.compound->updateChildTransform(s->childIndex, local, true);
-        else b.shapeDirty = true;
+        if (b.compound && !b.shapeDirty) {
+          b.compound->updateChildTransform(s->childIndex, local, true);
+          Wake(b);
+        } else {
+          b.shapeDirty = true;
+        }
+        MarkBody(s->home);
       }
     }
   }
 
   // Bodies: shape, then pose from the transform when something moved it.
-  for (auto& bp : bodies) {
+  InSlotOrder(dirtyBodies);
+  syncVisits += dirtyBodies.size();
+  for (int i : dirtyBodies) {
+    auto* bp = i < static_cast<int>(bodies.size()) ? bodies[i].get() : nullptr;
     if (!bp) continue;
     BodySlot& b = *bp;
     Rigidbody* rb = b.rb.get();
@@ -710,8 +787,130 @@ void PhysicsWorld::Impl::Sync() {
     const btTransform pose(ToBt(t->rotation()), ToBt(t->position()));
     b.body->setWorldTransform(pose);
     if (!b.kinematic) b.body->setInterpolationWorldTransform(pose);
+    Wake(b);
     if (b.inWorld && !stepping) world->updateSingleAabb(b.body.get());
   }
+  for (int i : dirtyColliders)
+    if (i < static_cast<int>(colliders.size()) && colliders[i]) colliders[i]->dirty = false;
+  for (int i : dirtyBodies)
+    if (i < static_cast<int>(bodies.size()) && bodies[i]) bodies[i]->dirty = false;
+  dirtyColliders.clear();
+  dirtyBodies.clear();
+}
+
+// ---------------------------------------------------------------- change tracking
+
+void PhysicsWorld::Impl::Watch(Owner& o, Transform* t, bool body, int index) {
+  if (!t) return;
+  int node;
+  if (t->watch() == &watch) {
+    node = t->watchKey();
+  } else {
+    if (!freeWatched.empty()) {
+      node = freeWatched.back();
+      freeWatched.pop_back();
+    } else {
+      node = static_cast<int>(watched.size());
+      watched.emplace_back();
+    }
+    watched[node].used = true;
+    watched[node].transform = t;
+    t->SetWatch(&watch, node);
+  }
+  (body ? watched[node].bodies : watched[node].colliders).push_back(index);
+  o.watchNode = node;
+}
+
+void PhysicsWorld::Impl::Unwatch(Owner& o, bool body, int index) {
+  const int node = o.watchNode;
+  o.watchNode = -1;
+  if (node < 0 || node >= static_cast<int>(watched.size()) || !watched[node].used) return;
+  Watched& n = watched[node];
+  std::erase(body ? n.bodies : n.colliders, index);
+  if (!n.bodies.empty() || !n.colliders.empty()) return;
+  if (Transform* t = n.transform.get(); t && t->watch() == &watch && t->watchKey() == node) t->SetWatch(nullptr, -1);
+  n.transform.Reset();
+  n.used = false;
+  freeWatched.push_back(node);
+}
+
+
+void PhysicsWorld::Impl::MarkAll() {
+  for (int i = 0; i < static_cast<int>(colliders.size()); ++i) MarkCollider(i);
+  for (int i = 0; i < static_cast<int>(bodies.size()); ++i) MarkBody(i);
+}
+
+void PhysicsWorld::Impl::TakeChanged() {
+  for (int key : watch.changed) {
+    if (key < 0 || key >= static_cast<int>(watched.size()) || !watched[key].used) continue;
+    Watched& n = watched[key];
+    if (Transform* t = n.transform.get()) t->Untouch();
+    for (int c : n.colliders) MarkCollider(c);
+    for (int b : n.bodies) MarkBody(b);
+  }
+  watch.changed.clear();
+}
+
+// ---------------------------------------------------------------- sleep
+
+void PhysicsWorld::Impl::Wake(Owner& o, btCollisionObject* object, bool body, int index) {
+  o.rest.moved = true;
+  if (o.rest.asleep) {
+    object->forceActivationState(DISABLE_DEACTIVATION);
+    o.rest.asleep = false;
+  }
+  if (!o.rest.listed) {
+    o.rest.listed = true;
+    awake.push_back({body, index, o.serial});
+  }
+}
+
+void PhysicsWorld::Impl::Wake(BodySlot& b) {
+  if (b.kinematic && b.inWorld) Wake(b, b.body.get(), true, b.bodyIndex);
+}
+
+void PhysicsWorld::Impl::Wake(ColliderSlot& s, int index) {
+  if (s.home < 0 && s.inWorld && s.object) Wake(s, s.object.get(), false, index);
+}
+
+// A kinematic body still for one whole step has had its motion saved from two equal poses
+// and its box refreshed from the same pose; from then on Bullet would only repeat that, so
+// it sleeps and the step skips it.
+void PhysicsWorld::Impl::SleepStill() {
+  std::size_t keep = 0;
+  for (std::size_t k = 0; k < awake.size(); ++k) {
+    const Awake e = awake[k];
+    Owner* o = nullptr;
+    btCollisionObject* object = nullptr;
+    if (e.body) {
+      BodySlot* b = e.index < static_cast<int>(bodies.size()) ? bodies[e.index].get() : nullptr;
+      if (!b || b->serial != e.serial) continue;  // gone
+      o = b;
+      if (b->kinematic && b->inWorld) object = b->body.get();
+    } else {
+      ColliderSlot* s = e.index < static_cast<int>(colliders.size()) ? colliders[e.index].get() : nullptr;
+      if (!s || s->serial != e.serial) continue;
+      o = s;
+      if (s->home < 0 && s->inWorld && s->object) object = s->object.get();
+    }
+    if (!object) {  // moved by the simulation or not in the world: stays as it is
+      o->rest.listed = false;
+      continue;
+    }
+    if (o->rest.moved) {
+      o->rest.moved = false;
+      o->rest.still = 0;
+    } else if (o->rest.still >= 1) {
+      object->forceActivationState(ISLAND_SLEEPING);
+      o->rest.asleep = true;
+      o->rest.listed = false;
+      continue;
+    } else {
+      ++o->rest.still;
+    }
+    awake[keep++] = e;
+  }
+  awake.resize(keep);
 }
 
 void PhysicsWorld::Impl::WriteBack() {

@@ -52,6 +52,10 @@ class PhysicsWorld : public EngineModule {
   void ApplyForceAtPosition(Rigidbody& b, Vector3 force, Vector3 position, ForceMode mode);
   void ResetInertia(Rigidbody& b);
   Rigidbody* AttachedBody(const Collider& c) const;
+  // Still kinematic bodies and standalone colliders sleep: the step skips them until moved.
+  bool IsSleeping(const Rigidbody& b) const;
+  bool IsSleeping(const Collider& c) const;
+  void WakeUp(Rigidbody& b);
 
   // Queries (see Physics).
   struct Query {
@@ -69,6 +73,8 @@ class PhysicsWorld : public EngineModule {
 
   std::size_t colliderCount() const;
   std::size_t bodyCount() const;
+  // Colliders and bodies the last sync looked at: those changed since the one before.
+  std::size_t lastSyncVisits() const;
 
   struct Impl;
 

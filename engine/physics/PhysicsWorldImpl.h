@@ -9,6 +9,7 @@
 
 #include "engine/math/Types.h"
 #include "engine/object/Ref.h"
+#include "engine/object/TransformWatch.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactPoint.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -18,6 +19,7 @@ namespace engine {
 
 class Behaviour;
 class GameObject;
+class Transform;
 
 inline btVector3 ToBt(Vector3 v) { return btVector3(v.x, v.y, v.z); }
 inline Vector3 FromBt(const btVector3& v) { return Vector3(v.x(), v.y(), v.z()); }
@@ -34,11 +36,21 @@ struct PhysicsWorld::Impl {
     bool detect = true;
     std::uint32_t layerBits = 1;
     std::uint32_t collideMask = ~0u;
+    // Kinematic bodies and standalone colliders sleep once still for a whole step: Bullet then
+    // neither re-saves their motion nor refreshes their bounding boxes. Any move wakes them.
+    struct Rest {
+      bool listed = false;  // in the awake list
+      bool asleep = false;
+      bool moved = false;   // since the last step
+      int still = 0;        // steps in a row without a move
+    } rest;
+    std::uint32_t serial = 0;
+    int watchNode = -1;  // entry in the watched transforms
+    bool dirty = false;  // listed for the next sync
   };
 
   struct ColliderSlot : Owner {
     Ref<Collider> collider;
-    std::uint32_t serial = 0;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btTriangleMesh> mesh;
     std::uint32_t shapeVersion = 0;
@@ -134,6 +146,31 @@ struct PhysicsWorld::Impl {
   void WriteBack();
   void DropPairsOf(std::uint32_t serial);
 
+  // Change tracking: the transforms the slots hang on list themselves in `watch` when written.
+  void Watch(Owner& o, Transform* t, bool body, int index);
+  void Unwatch(Owner& o, bool body, int index);
+  void MarkCollider(int index) {
+    ColliderSlot* s = index >= 0 && index < static_cast<int>(colliders.size()) ? colliders[index].get() : nullptr;
+    if (!s || s->dirty) return;
+    s->dirty = true;
+    dirtyColliders.push_back(index);
+  }
+  void MarkBody(int index) {
+    BodySlot* b = index >= 0 && index < static_cast<int>(bodies.size()) ? bodies[index].get() : nullptr;
+    if (!b || b->dirty) return;
+    b->dirty = true;
+    dirtyBodies.push_back(index);
+  }
+  void MarkAll();
+  void TakeChanged();
+
+  // Sleep of still kinematic bodies and standalone colliders.
+  void Wake(Owner& o, btCollisionObject* object, bool body, int index);
+  void Wake(BodySlot& b);
+  void Wake(ColliderSlot& s, int index);
+  void Awoken(Owner& o, btCollisionObject* object, bool body, int index);
+  void SleepStill();
+
   // Contacts
   void CollectPairs(ContactScratch& out);
   void Deliver(ContactScratch& scratch);
@@ -161,13 +198,32 @@ struct PhysicsWorld::Impl {
   std::vector<int> freeColliders;
   std::vector<std::unique_ptr<BodySlot>> bodies;
   std::vector<int> freeBodies;
-  std::uint32_t nextSerial = 1;
+  std::uint32_t nextSerial = 1;      // colliders'; pair keys sort by it
+  std::uint32_t nextBodySerial = 1;
   bool attachmentsDirty = false;
   bool stepping = false;  // Sync called by the step: bounding boxes follow in the step
   double lastDt = 0.02;
   std::vector<Pair> pairs;  // overlapping at the last step, by key
   ContactScratch scratch;   // moved out while a step uses it, so a nested step gets its own
   std::vector<std::pair<int, BodySlot*>> moving;  // WriteBack's
+
+  struct Watched {
+    Ref<Transform> transform;
+    std::vector<int> colliders, bodies;  // slots on it
+    bool used = false;
+  };
+  TransformWatch watch;
+  std::vector<Watched> watched;
+  std::vector<int> freeWatched;
+  std::vector<int> dirtyColliders, dirtyBodies;  // to look at in the next sync
+  bool allDirty = true;
+  std::size_t syncVisits = 0;
+  struct Awake {
+    bool body;
+    int index;
+    std::uint32_t serial;
+  };
+  std::vector<Awake> awake;
 };
 
 }  // namespace engine

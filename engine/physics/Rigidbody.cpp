@@ -24,6 +24,11 @@ Rigidbody::~Rigidbody() {
   if (auto* w = WorldOf(*this)) w->Remove(*this);
 }
 
+void Rigidbody::Changed() {
+  ++settingsVersion_;
+  if (Transform* t = transform()) t->Touch();  // the physics world syncs what changed
+}
+
 void Rigidbody::SetMass(float m) { mass_ = m; Changed(); }
 void Rigidbody::SetDrag(float d) { drag_ = d; Changed(); }
 void Rigidbody::SetAngularDrag(float d) { angularDrag_ = d; Changed(); }
@@ -58,8 +63,14 @@ void Rigidbody::SetAngularVelocity(Vector3 v) {
 
 Vector3 Rigidbody::position() const { return transform()->position(); }
 Quaternion Rigidbody::rotation() const { return transform()->rotation(); }
-void Rigidbody::MovePosition(Vector3 p) { pendingPosition_ = p; }
-void Rigidbody::MoveRotation(Quaternion q) { pendingRotation_ = q; }
+void Rigidbody::MovePosition(Vector3 p) {
+  pendingPosition_ = p;
+  if (Transform* t = transform()) t->Touch();
+}
+void Rigidbody::MoveRotation(Quaternion q) {
+  pendingRotation_ = q;
+  if (Transform* t = transform()) t->Touch();
+}
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
   if (auto* w = WorldOf(*this)) w->ApplyForce(*this, force, mode);
@@ -82,6 +93,14 @@ void Rigidbody::AddExplosionForce(float force, Vector3 position, float radius, f
   Vector3 dir = Vec::SafeNormalize(center - origin);
   if (dir == Vector3(0.f)) dir = Vector3(0, 1, 0);
   AddForce(dir * (force * scale), mode);
+}
+
+bool Rigidbody::IsSleeping() const {
+  auto* w = WorldOf(*this);
+  return w && w->IsSleeping(*this);
+}
+void Rigidbody::WakeUp() {
+  if (auto* w = WorldOf(*this)) w->WakeUp(*this);
 }
 
 void Rigidbody::ResetInertiaTensor() {

@@ -55,8 +55,9 @@ class Rigidbody : public Behaviour {
                          ForceMode mode = ForceMode::Force);
   // Recomputes the inertia from the current colliders and mass.
   void ResetInertiaTensor();
-  bool IsSleeping() const { return false; }
-  void WakeUp() {}
+  // A kinematic body still for a whole step sleeps until it is moved (or woken).
+  bool IsSleeping() const;
+  void WakeUp();
   void Sleep() {}
 
   void OnEnable() override;
@@ -71,7 +72,7 @@ class Rigidbody : public Behaviour {
 
  private:
   friend class PhysicsWorld;
-  void Changed() { ++settingsVersion_; }
+  void Changed();
 
   float mass_ = 1.f;
   float drag_ = 0.f;

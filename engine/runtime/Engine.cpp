@@ -57,6 +57,11 @@ Engine::~Engine() {
 
 Engine* Engine::Current() { return current; }
 
+std::size_t Engine::NextModuleTypeId() {
+  static std::size_t next = 0;
+  return next++;
+}
+
 Engine& Engine::Get() {
   if (!current) {
     Debug::LogError("No engine is running");

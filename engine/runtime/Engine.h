@@ -56,13 +56,15 @@ class Engine {
   M* AddModule(std::unique_ptr<M> module) {
     M* raw = module.get();
     modules_.push_back(std::move(module));
-    moduleIndex_[std::type_index(typeid(M))] = raw;
+    const std::size_t id = ModuleTypeId<M>();
+    if (id >= moduleIndex_.size()) moduleIndex_.resize(id + 1, nullptr);
+    moduleIndex_[id] = raw;
     return raw;
   }
   template <class M>
   M* GetModule() const {
-    auto it = moduleIndex_.find(std::type_index(typeid(M)));
-    return it == moduleIndex_.end() ? nullptr : static_cast<M*>(it->second);
+    const std::size_t id = ModuleTypeId<M>();
+    return id < moduleIndex_.size() ? static_cast<M*>(moduleIndex_[id]) : nullptr;
   }
 
   // Objects
@@ -121,7 +123,14 @@ class Engine {
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<AssetDatabase> assets_;
   std::vector<std::unique_ptr<EngineModule>> modules_;
-  std::unordered_map<std::type_index, EngineModule*> moduleIndex_;
+  // By a small number per module type, given on first use: modules are looked up on hot paths.
+  static std::size_t NextModuleTypeId();
+  template <class M>
+  static std::size_t ModuleTypeId() {
+    static const std::size_t id = NextModuleTypeId();
+    return id;
+  }
+  std::vector<EngineModule*> moduleIndex_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Ref<Object>> destroyQueue_;

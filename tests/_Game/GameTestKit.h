@@ -169,7 +169,7 @@ struct Level {
   engine::Ref<Inventory> inventory;
   engine::Ref<PrefabManager> prefabs;
 
-  Level() {
+  explicit Level(int playerSquadSize = 6) {
     engine::GameObject::Create("Pool")->AddComponent<CorvalleTools::Core::Pool>();
     engine::GameObject::Create("MoveReference")->AddComponent<MoveReference>();
     manager = engine::GameObject::Create("CombatManager")->AddComponent<CombatManager>();
@@ -181,7 +181,7 @@ struct Level {
     inventory = levelGo->AddComponent<Inventory>();
     engine::GameObject* playerGo = engine::GameObject::Create("Player");
     player = playerGo->AddComponent<PlayerCharacter>();
-    playerSquad = MakeSquad("PlayerSquad", Factions::Ally, engine::Vector3(0.f));
+    playerSquad = MakeSquad("PlayerSquad", Factions::Ally, engine::Vector3(0.f), playerSquadSize);
     player->Squad = playerSquad.get();
     level->PlayerCharacter = player.get();
     level->Currency = currency.get();
