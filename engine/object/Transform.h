@@ -78,6 +78,10 @@ class Transform : public Component {
   // or an object below is activated or deactivated; the UI re-walks a canvas on a change.
   std::uint32_t hierarchyVersion() const { return hierarchyVersion_; }
   void MarkHierarchyChanged();
+  // Bumped by every hierarchy change anywhere (as above, and components added or removed):
+  // what is derived from the objects above something stays valid while it holds.
+  static std::uint64_t hierarchyEpoch() { return hierarchyEpoch_; }
+  static void BumpHierarchyEpoch() { ++hierarchyEpoch_; }
 
  protected:
   virtual void OnParentChanged() {}
@@ -97,6 +101,7 @@ class Transform : public Component {
   bool hasChanged_ = true;
   std::uint32_t poseVersion_ = 0;
   std::uint32_t hierarchyVersion_ = 0;
+  static inline std::uint64_t hierarchyEpoch_ = 1;
 
   // World pose, derived on first read after a pose write here or above.
   void RefreshWorld() const;
