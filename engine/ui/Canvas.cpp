@@ -277,13 +277,16 @@ Rect Intersect(const Rect& a, const Rect& b) {
 }
 }  // namespace
 
-void Canvas::RefreshItem(UiDrawItem& item, const Matrix4x4* viewProjection) {
+void Canvas::RefreshItem(UiDrawItem& item, const Matrix4x4* viewProjection, bool moved) {
   const RectTransform& rt = *item.rectTransform;
-  item.worldCorners = WorldCorners(rt);
+  // Only the view changed: the world corners stand, the screen ones follow the camera.
+  if (moved) {
+    item.worldCorners = WorldCorners(rt);
+    item.poseVersion = rt.poseVersion();
+    item.rectVersion = rt.rectVersion();
+  }
   for (int i = 0; i < 4; ++i) item.screenCorners[i] = ToScreen(item.worldCorners[i], viewProjection);
   item.screenBounds = Bounds(item.screenCorners);
-  item.poseVersion = rt.poseVersion();
-  item.rectVersion = rt.rectVersion();
 }
 
 void Canvas::RefreshClip(UiClip& clip, const Matrix4x4* viewProjection) {
@@ -316,9 +319,9 @@ void Canvas::RefreshGeometry() {
   for (auto& c : order_.clips) RefreshClip(c, viewProjection);
   for (auto& item : order_.items) {
     if (item.kind == UiDrawItem::Kind::MaskPop) continue;
-    if (all || item.poseVersion != item.rectTransform->poseVersion() ||
-        item.rectVersion != item.rectTransform->rectVersion())
-      RefreshItem(item, viewProjection);
+    const bool moved = item.poseVersion != item.rectTransform->poseVersion() ||
+                       item.rectVersion != item.rectTransform->rectVersion();
+    if (all || moved) RefreshItem(item, viewProjection, moved);
   }
   for (auto& item : order_.items)
     if (item.kind == UiDrawItem::Kind::MaskPop) {

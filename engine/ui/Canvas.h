@@ -97,7 +97,7 @@ class Canvas : public Behaviour {
   Placement CurrentPlacement() const;
   void Walk(Transform& t, int depth, int group, int mask, int clip, int stencil);
   void RefreshGeometry();
-  void RefreshItem(UiDrawItem& item, const Matrix4x4* viewProjection);
+  void RefreshItem(UiDrawItem& item, const Matrix4x4* viewProjection, bool moved);
   void RefreshClip(UiClip& clip, const Matrix4x4* viewProjection);
   Vector2 ToScreen(Vector3 world, const Matrix4x4* viewProjection) const;
 
