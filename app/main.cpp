@@ -25,6 +25,7 @@
 #include "engine/runtime/WallClock.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Application.h"
+#include "engine/services/FileWriter.h"
 #include "engine/services/audio/SdlMixer.h"
 #include "engine/assets/AssetDatabase.h"
 #include "framework/LoaderManager/LoaderManager.h"
@@ -151,6 +152,8 @@ int main(int argc, char** argv) {
     config.assetsRoot = GRAVELMARCH_ASSETS_DIR;
 #endif
   engine::Engine eng(config);
+  // Saves are written off the frame; the engine's end waits for the last one.
+  engine::FileWriter::Install(eng);
   if (seed) engine::Random::InitState(*seed);
 
   int fatal = 0;

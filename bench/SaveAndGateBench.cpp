@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "engine/runtime/Engine.h"
@@ -10,6 +11,7 @@
 #include "framework/Haptics.h"
 #include "core/SerializationManager.h"
 #include "framework/PlayerSave.h"
+#include "engine/services/FileWriter.h"
 
 namespace {
 
@@ -42,6 +44,39 @@ void BM_PlayerSaveWrite30Robots(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(w.save->Save());
 }
 BENCHMARK(BM_PlayerSaveWrite30Robots)->Unit(benchmark::kMicrosecond);
+
+// What a save costs the frame: with the file writer the main thread serialises and hands the
+// bytes over. The baseline, the in-place write (fsync included), is measured first in the
+// same run and world. Each write is let finish before the next, outside the timing, so none
+// is merged away.
+void BM_PlayerSaveFrameTime(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+  BenchWorld w;
+  constexpr int kInPlace = 20;
+  double inPlace = 0;
+  for (int i = 0; i < kInPlace; ++i) {
+    const auto t0 = Clock::now();
+    benchmark::DoNotOptimize(w.save->Save());
+    inPlace += ms(Clock::now() - t0);
+  }
+  inPlace /= kInPlace;
+  auto& writer = engine::FileWriter::Install(*w.eng);
+  double offFrame = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    benchmark::DoNotOptimize(w.save->Save());
+    offFrame += ms(Clock::now() - t0);
+    state.PauseTiming();
+    writer.WaitAll();
+    state.ResumeTiming();
+  }
+  offFrame /= static_cast<double>(state.iterations());
+  state.counters["frame_ms"] = offFrame;
+  state.counters["in_place_ms"] = inPlace;
+  state.counters["ratio"] = inPlace > 0 ? offFrame / inPlace : 0;
+}
+BENCHMARK(BM_PlayerSaveFrameTime)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PlayerSaveRead30Robots(benchmark::State& state) {
   BenchWorld w;

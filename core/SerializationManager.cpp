@@ -12,6 +12,7 @@
 #include "engine/reflect/ObjectFields.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/services/AtomicFile.h"
+#include "engine/services/FileWriter.h"
 
 namespace CorvalleTools::Core {
 
@@ -61,11 +62,26 @@ void MoveAside(const std::string& path) {
   else engine::Debug::LogWarning("[Save] Unreadable file kept as " + path + ".corrupt");
 }
 
+void LogWriteFailure(const std::string& path, const std::string& error) {
+  engine::Debug::LogError("[Save] Error, fail to write file at " + path + ": " + error);
+}
+
+// With the engine's file writer the write happens off the frame and a failure is logged when
+// the writer reports it; without one it happens here.
 bool WriteFile(const std::string& path, std::string_view bytes) {
+  if (auto* writer = engine::FileWriter::Find()) {
+    writer->Write(path, std::string(bytes), [path](const std::string& error) { LogWriteFailure(path, error); });
+    return true;
+  }
   std::string error;
   if (engine::WriteFileAtomically(path, bytes, &error)) return true;
-  engine::Debug::LogError("[Save] Error, fail to write file at " + path + ": " + error);
+  LogWriteFailure(path, error);
   return false;
+}
+
+// Reads and name checks see the newest contents: the writes asked for are done first.
+void WaitForWrites(const std::string& path) {
+  if (auto* writer = engine::FileWriter::Find()) writer->WaitFor(path);
 }
 
 }  // namespace
@@ -94,6 +110,7 @@ bool SerializationManager::ResolveExistingFile(ExistingFileResolveMode mode, con
     case ExistingFileResolveMode::Ignore:
       return false;
     case ExistingFileResolveMode::Increment: {
+      if (auto* writer = engine::FileWriter::Find()) writer->WaitAll();
       std::error_code ec;
       if (!fs::exists(fullPath, ec)) return true;
       const std::string extension = fs::path(fullPath).extension().string();
@@ -171,6 +188,7 @@ bool SerializationManager::OverwriteFromJson(engine::Object& object, const std::
 }
 
 bool SerializationManager::OverwriteFrom(engine::Object& object, const std::string& filePath, bool binary) {
+  WaitForWrites(filePath);
   engine::RemoveInterruptedWrite(filePath);
   std::error_code ec;
   if (!fs::exists(filePath, ec)) return false;
@@ -189,6 +207,7 @@ bool SerializationManager::OverwriteFrom(engine::Object& object, const std::stri
 }
 
 bool SerializationManager::NewFrom(engine::Object& object, const std::string& filePath, bool binary) {
+  WaitForWrites(filePath);
   std::error_code ec;
   if (!fs::exists(filePath, ec)) {
     if (binary) engine::Debug::LogError(engine::Format("[Save] Error, can not load from path {0}", filePath));

@@ -78,8 +78,11 @@ class BehaviourStateMachine : public engine::Behaviour {
     if (next) next->StartState();
   }
 
+  // State<T> is a template with no registered type of its own, so component lookups can not
+  // name it: its states are picked out here, once.
   void Awake() override {
-    for (StateT* s : gameObject()->template GetComponents<StateT>()) AddState(s);
+    for (auto& c : gameObject()->components())
+      if (auto* s = dynamic_cast<StateT*>(c.get())) AddState(s);
   }
   void Update() override {
     if (StateT* s = state_.get()) s->UpdateState();

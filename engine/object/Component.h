@@ -9,6 +9,13 @@ namespace engine {
 
 class GameObject;
 class Transform;
+class Component;
+
+// A component class with its own registered type description (GM_OBJECT in the class
+// itself): lookups by it compare type descriptions instead of asking the language.
+template <class T>
+concept RegisteredComponent = std::is_base_of_v<Component, T> && requires { &T::GmReflect; } &&
+                              std::is_same_v<decltype(&T::GmReflect), void (*)(TypeBuilder<T>&)>;
 
 // Something attached to a scene object. Behaviours add the enabled flag and callbacks.
 class Component : public Object {
@@ -28,6 +35,9 @@ class Component : public Object {
   template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
   template <class T> T* GetComponentInParent(bool includeInactive = false) const;
 
+  // The registered type of this component's class, fixed when it is added to its object.
+  const TypeInfo& componentType() const { return type_ ? *type_ : GetType(); }
+
   // Awake has run (its object was active at least once).
   bool awoken() const { return awoken_; }
 
@@ -38,8 +48,20 @@ class Component : public Object {
   friend class GameObject;
   friend class Engine;
   GameObject* gameObject_ = nullptr;
+  const TypeInfo* type_ = nullptr;
   std::uint64_t creationIndex_ = 0;
   bool awoken_ = false;
 };
+
+// `c` as a T when its class is T or derives from it, else null. The cast runs along the real
+// inheritance path (Component is a single, non-virtual base of every component class).
+template <RegisteredComponent T>
+T* ComponentCast(Component* c) {
+  return c && TypeMatch(T::StaticType())(c->componentType()) ? static_cast<T*>(c) : nullptr;
+}
+template <RegisteredComponent T>
+const T* ComponentCast(const Component* c) {
+  return c && TypeMatch(T::StaticType())(c->componentType()) ? static_cast<const T*>(c) : nullptr;
+}
 
 }  // namespace engine

@@ -73,21 +73,25 @@ Component* GameObject::AddComponent(std::unique_ptr<Object> object) {
   object.release();
   std::unique_ptr<Component> owned(c);
   c->gameObject_ = this;
+  c->type_ = &c->GetType();
   c->creationIndex_ = Engine::Get().NextCreationIndex();
   components_.push_back(std::move(owned));
-  if (auto* t = dynamic_cast<Transform*>(c); t && !transform_) transform_ = t;
+  if (auto* t = ComponentCast<Transform>(c); t && !transform_) transform_ = t;
+  Transform::BumpHierarchyEpoch();
   Engine::Get().OnComponentAdded(*c);
   return c;
 }
 
 Component* GameObject::GetComponent(const TypeInfo& type) const {
+  const TypeMatch match(type);
   for (auto& c : components_)
-    if (c->GetType().IsA(type)) return c.get();
+    if (match(*c->type_)) return c.get();
   return nullptr;
 }
 
 void GameObject::RemoveComponent(Component* c) {
   std::erase_if(components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+  Transform::BumpHierarchyEpoch();
 }
 
 }  // namespace engine

@@ -46,18 +46,28 @@ class GameObject final : public Object {
   Component* AddComponent(const TypeInfo& type);
   Component* AddComponent(std::unique_ptr<Object> component);
 
+  // Lookups by a registered component class (or a base of it): each component's type
+  // description is compared, no cast is asked of the language.
   template <class T>
   T* GetComponent() const {
+    static_assert(RegisteredComponent<T>, "GetComponent<T> needs T to declare GM_OBJECT(T, Base)");
+    const TypeMatch match(T::StaticType());
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (match(*c->type_)) return static_cast<T*>(c.get());
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    AppendComponents(out);
     return out;
+  }
+  template <class T>
+  void AppendComponents(std::vector<T*>& out) const {
+    static_assert(RegisteredComponent<T>, "GetComponents<T> needs T to declare GM_OBJECT(T, Base)");
+    const TypeMatch match(T::StaticType());
+    for (auto& c : components_)
+      if (match(*c->type_)) out.push_back(static_cast<T*>(c.get()));
   }
   Component* GetComponent(const TypeInfo& type) const;
   template <class T>
@@ -120,7 +130,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
   std::vector<T*> out;
   const_cast<GameObject*>(this)->ForEachInTree(
       [&](GameObject& go) {
-        for (auto* c : go.GetComponents<T>()) out.push_back(c);
+        go.AppendComponents(out);
       },
       includeInactive);
   return out;

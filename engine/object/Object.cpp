@@ -25,6 +25,7 @@ const TypeInfo& Object::StaticType() {
     t.isAbstract = true;
     t.isObject = true;
     t.fromObject = [](Object* o) -> void* { return o; };
+    t.LinkBase(nullptr);
     return t;
   }();
   return info;

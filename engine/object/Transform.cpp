@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/math/Quat.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
@@ -43,6 +44,7 @@ void Transform::RefreshWorld() const {
 }
 
 void Transform::MarkHierarchyChanged() {
+  ++hierarchyEpoch_;
   for (Transform* t = this; t; t = t->parent_) ++t->hierarchyVersion_;
 }
 
@@ -93,7 +95,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   std::vector<Ref<Behaviour>> told;
   go->ForEachInTree([&](GameObject& g) {
     for (auto& c : g.components())
-      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isActiveAndEnabled()) told.emplace_back(b);
+      if (auto* b = ComponentCast<Behaviour>(c.get()); b && b->isActiveAndEnabled()) told.emplace_back(b);
   });
   for (auto& r : told)
     if (Behaviour* b = r.get()) Engine::Guard(*b, "OnTransformParentChanged", [b] { b->OnTransformParentChanged(); });

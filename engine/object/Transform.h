@@ -79,6 +79,10 @@ class Transform : public Component {
   // or an object below is activated or deactivated; the UI re-walks a canvas on a change.
   std::uint32_t hierarchyVersion() const { return hierarchyVersion_; }
   void MarkHierarchyChanged();
+  // Bumped by every hierarchy change anywhere (as above, and components added or removed):
+  // what is derived from the objects above something stays valid while it holds.
+  static std::uint64_t hierarchyEpoch() { return hierarchyEpoch_; }
+  static void BumpHierarchyEpoch() { ++hierarchyEpoch_; }
 
   // One watcher at a time (the physics world): every pose write here or above, and every
   // Touch, lists `key` in `watch` once until the watcher takes the list and calls Untouch.
@@ -119,6 +123,7 @@ class Transform : public Component {
   TransformWatch* watch_ = nullptr;
   int watchKey_ = -1;
   bool watchListed_ = false;
+  static inline std::uint64_t hierarchyEpoch_ = 1;
 
   // World pose, derived on first read after a pose write here or above.
   void RefreshWorld() const;

@@ -104,7 +104,23 @@ class TypeInfo {
   void* (*fromObject)(Object*) = nullptr;           // Object* -> this type's pointer
   void* (*toBase)(void*) = nullptr;                 // this type's pointer -> base's pointer
 
+  // Number of bases above this type, and the chain from the root down to this type (as far
+  // as it fits): a subtype test is one comparison, which component lookups rely on.
+  static constexpr int kChainSlots = 16;
+  int depth = 0;
+  const TypeInfo* chain[kChainSlots] = {};
+
+  // Called once the base is known (registration does it).
+  void LinkBase(const TypeInfo* baseType) {
+    base = baseType;
+    depth = base ? base->depth + 1 : 0;
+    for (int i = 0; i < kChainSlots; ++i) chain[i] = base ? base->chain[i] : nullptr;
+    if (depth < kChainSlots) chain[depth] = this;
+  }
+
   bool IsA(const TypeInfo& other) const {
+    if (other.depth < kChainSlots && other.chain[other.depth] == &other)
+      return other.depth <= depth && chain[other.depth] == &other;
     for (const TypeInfo* t = this; t; t = t->base)
       if (t == &other) return true;
     return false;
@@ -197,6 +213,19 @@ class TypeInfo {
         if (a.name == attr) return &a;
     return nullptr;
   }
+};
+
+// A prepared "is this type `want` or derived from it" test, for loops over many types.
+class TypeMatch {
+ public:
+  explicit TypeMatch(const TypeInfo& want)
+      : want_(&want),
+        slot_(want.depth < TypeInfo::kChainSlots && want.chain[want.depth] == &want ? want.depth : -1) {}
+  bool operator()(const TypeInfo& type) const { return slot_ >= 0 ? type.chain[slot_] == want_ : type.IsA(*want_); }
+
+ private:
+  const TypeInfo* want_;
+  int slot_;
 };
 
 }  // namespace engine

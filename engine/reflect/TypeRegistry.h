@@ -206,8 +206,9 @@ template <class T, class Reflect>
 const TypeInfo& TypeRegistry::Build(std::string fullName, Reflect reflect) {
   TypeInfo& info = NewType(std::move(fullName));
   using Base = typename T::Super;
+  info.LinkBase(nullptr);
   if constexpr (!std::is_same_v<Base, NoBase>) {
-    info.base = &Base::StaticType();
+    info.LinkBase(&Base::StaticType());
     info.executionOrder = info.base->executionOrder;
     info.toBase = [](void* p) -> void* { return static_cast<Base*>(static_cast<T*>(p)); };
   }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/math/Color.h"
 #include "engine/object/Behaviour.h"
+#include "engine/render/DiscGeometry.h"
 
 namespace engine {
 
@@ -17,6 +18,12 @@ class Disc : public Behaviour {
   float angRadiansStart = 0.f;
   float angRadiansEnd = 6.2831855f;
   Color color = Color::white();
+
+  // Its triangles, kept by the draw-list build from frame to frame.
+  DiscGeometry& geometry() const { return geometry_; }
+
+ private:
+  mutable DiscGeometry geometry_;
 };
 
 }  // namespace engine

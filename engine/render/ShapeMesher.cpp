@@ -72,19 +72,17 @@ void FlatStrip(std::vector<DrawVertex>& out, std::span<const LinePoint> points, 
       out, points, loop, [](Vector3, Vector3 t) { return SafeNormalize({-t.y, t.x, 0.f}, {0.f, 1.f, 0.f}); }, &model);
 }
 
-void DiscShape(std::vector<DrawVertex>& out, const Disc& disc, const Matrix4x4& model) {
-  const bool full = disc.type == DiscType::Disc || disc.type == DiscType::Ring;
-  const float start = full ? 0.f : disc.angRadiansStart;
-  const float end = full ? 2.f * Mathf::PI : disc.angRadiansEnd;
+void DiscOutline(std::vector<DrawVertex>& out, DiscType type, float radius, float thickness, float angStart,
+                 float angEnd, Color32 c) {
+  const bool full = type == DiscType::Disc || type == DiscType::Ring;
+  const float start = full ? 0.f : angStart;
+  const float end = full ? 2.f * Mathf::PI : angEnd;
   const float span = end - start;
   const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(span) / (2.f * Mathf::PI) * kCircleSegments)));
-  const bool ring = disc.type == DiscType::Ring || disc.type == DiscType::Arc;
-  const float outer = ring ? disc.radius + disc.thickness * 0.5f : disc.radius;
-  const float inner = ring ? std::max(0.f, disc.radius - disc.thickness * 0.5f) : 0.f;
-  const Color32 c(disc.color);
-  auto at = [&](float r, float a) {
-    return Matrix::MultiplyPoint3x4(model, {r * std::cos(a), r * std::sin(a), 0.f});
-  };
+  const bool ring = type == DiscType::Ring || type == DiscType::Arc;
+  const float outer = ring ? radius + thickness * 0.5f : radius;
+  const float inner = ring ? std::max(0.f, radius - thickness * 0.5f) : 0.f;
+  auto at = [](float r, float a) { return Vector3(r * std::cos(a), r * std::sin(a), 0.f); };
   for (int i = 0; i < steps; ++i) {
     const float a0 = start + span * static_cast<float>(i) / steps;
     const float a1 = start + span * static_cast<float>(i + 1) / steps;
@@ -95,6 +93,10 @@ void DiscShape(std::vector<DrawVertex>& out, const Disc& disc, const Matrix4x4& 
       Tri(out, at(inner, a0), at(outer, a1), at(inner, a1), c, c, c);
     }
   }
+}
+
+void DiscShape(std::vector<DrawVertex>& out, const Disc& disc, const Matrix4x4& model) {
+  disc.geometry().AppendTo(out, disc, model);
 }
 
 void Polygon(std::vector<DrawVertex>& out, std::span<const Vector2> points, Color color, const Matrix4x4& model) {

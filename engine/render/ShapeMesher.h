@@ -9,6 +9,7 @@
 namespace engine {
 
 class Disc;
+enum class DiscType;
 
 // A point of a drawn line: where, what colour, how wide (world units).
 struct LinePoint {
@@ -26,7 +27,11 @@ void Ribbon(std::vector<DrawVertex>& out, std::span<const LinePoint> points, boo
             Vector3 viewForward, bool orthographic);
 // A ribbon in the local XY plane of `model`.
 void FlatStrip(std::vector<DrawVertex>& out, std::span<const LinePoint> points, bool loop, const Matrix4x4& model);
+// A disc, ring or arc placed by `model`, from the disc's kept geometry.
 void DiscShape(std::vector<DrawVertex>& out, const Disc& disc, const Matrix4x4& model);
+// The triangles of a disc shape in its local XY plane (angles in radians).
+void DiscOutline(std::vector<DrawVertex>& out, DiscType type, float radius, float thickness, float angStart,
+                 float angEnd, Color32 color);
 // A simple polygon (either winding, convex or not) in the local XY plane.
 void Polygon(std::vector<DrawVertex>& out, std::span<const Vector2> points, Color color, const Matrix4x4& model);
 

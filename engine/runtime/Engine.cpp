@@ -177,7 +177,7 @@ void Engine::OnComponentAdded(Component& c) {
   GameObject* go = c.gameObject();
   if (!go->activeInHierarchy_) return;
   c.awoken_ = true;
-  auto* b = dynamic_cast<Behaviour*>(&c);
+  auto* b = ComponentCast<Behaviour>(&c);
   if (!b) return;
   Ref<Behaviour> ref(b);
   Guard(*b, "Awake", [b] { b->Awake(); });
@@ -212,7 +212,7 @@ void Engine::ActivateTrees(const std::vector<GameObject*>& roots) {
   for (auto& ref : refs) {
     Component* c = ref.get();
     if (!c || !c->gameObject()->activeInHierarchy_) continue;
-    auto* b = dynamic_cast<Behaviour*>(c);
+    auto* b = ComponentCast<Behaviour>(c);
     if (!c->awoken_) {
       c->awoken_ = true;
       if (b) Guard(*b, "Awake", [b] { b->Awake(); });
@@ -225,7 +225,7 @@ void Engine::CollectDeactivation(GameObject& go, std::vector<Behaviour*>& out) {
   if (!go.activeInHierarchy_) return;
   go.activeInHierarchy_ = false;
   for (auto& c : go.components_)
-    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enabledCalled_) out.push_back(b);
+    if (auto* b = ComponentCast<Behaviour>(c.get()); b && b->enabledCalled_) out.push_back(b);
   for (Transform* child : go.transform_->children_) CollectDeactivation(*child->gameObject(), out);
 }
 
@@ -305,7 +305,7 @@ void Engine::DestroyGameObjectNow(GameObject& go) {
   if (go.activeInHierarchy_) DeactivateTree(go);
   for (GameObject* g : tree)
     for (auto& c : g->components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_) Guard(*b, "OnDestroy", [b] { b->OnDestroy(); });
+      if (auto* b = ComponentCast<Behaviour>(c.get()); b && b->awoken_) Guard(*b, "OnDestroy", [b] { b->OnDestroy(); });
   if (!self) return;
   go.transform_->DetachFromParent();
   // Children first, so no freed object is ever reached through its parent.
@@ -314,7 +314,7 @@ void Engine::DestroyGameObjectNow(GameObject& go) {
 
 void Engine::FreeGameObject(GameObject& go) {
   for (auto& c : go.components_)
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+    if (auto* b = ComponentCast<Behaviour>(c.get())) {
       b->StopAllRoutines();
       Unlist(*b);
     }
@@ -330,12 +330,12 @@ void Engine::FreeGameObject(GameObject& go) {
 }
 
 void Engine::DestroyComponentNow(Component& c) {
-  if (dynamic_cast<Transform*>(&c)) {
+  if (ComponentCast<Transform>(&c)) {
     Debug::LogError("Can't destroy Transform component of '" + c.name() + "'. Destroy the game object instead.");
     return;
   }
   GameObject* go = c.gameObject();
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+  if (auto* b = ComponentCast<Behaviour>(&c)) {
     Ref<Behaviour> ref(b);
     DisableBehaviour(*b);
     if (ref && b->awoken_) Guard(*b, "OnDestroy", [b] { b->OnDestroy(); });
@@ -352,7 +352,7 @@ std::vector<Ref<Behaviour>> Engine::Behaviours(bool activeOnly) const {
   std::vector<Ref<Behaviour>> out;
   for (auto& o : objects_)
     for (auto& c : o->components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_ && (!activeOnly || b->isActiveAndEnabled()))
+      if (auto* b = ComponentCast<Behaviour>(c.get()); b && b->awoken_ && (!activeOnly || b->isActiveAndEnabled()))
         out.emplace_back(b);
   return out;
 }

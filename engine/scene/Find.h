@@ -12,13 +12,16 @@ namespace engine {
 // pre-order. Inactive objects only when asked.
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+  static_assert(RegisteredComponent<T>, "FindObjectsOfType<T> needs T to declare GM_OBJECT(T, Base)");
+  const TypeMatch match(T::StaticType());
   std::vector<T*> out;
   Engine::Get().scenes().ForEachLiveScene([&](Scene& s) {
     for (Transform* root : s.roots())
       root->gameObject()->ForEachInTree(
           [&](GameObject& go) {
             for (auto& c : go.components())
-              if (auto* t = dynamic_cast<T*>(c.get())) {
+              if (match(c->componentType())) {
+                auto* t = static_cast<T*>(c.get());
                 if constexpr (std::is_base_of_v<Behaviour, T>) {
                   if (!includeInactive && !t->enabled()) continue;
                 }

@@ -38,26 +38,45 @@ void Canvas::SetScaleFactor(float f) {
   if (f > 0.f && std::isfinite(f)) scaleFactor_ = f;
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const { return ComponentCast<RectTransform>(transform()); }
+
+namespace {
+Canvas* ActiveCanvasOn(const GameObject& go) {
+  const TypeMatch isCanvas(Canvas::StaticType());
+  for (auto& c : go.components())
+    if (isCanvas(c->componentType()))
+      if (auto* canvas = static_cast<Canvas*>(c.get()); canvas->isActiveAndEnabled()) return canvas;
+  return nullptr;
+}
+}  // namespace
 
 Canvas* Canvas::EnclosingCanvas(const Transform& from) {
   for (const Transform* t = &from; t; t = t->parent())
-    for (auto& c : t->gameObject()->components())
-      if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->isActiveAndEnabled()) return canvas;
+    if (Canvas* canvas = ActiveCanvasOn(*t->gameObject())) return canvas;
   return nullptr;
 }
 
-bool Canvas::isRootCanvas() const {
-  const Transform* p = transform()->parent();
-  return !p || !EnclosingCanvas(*p);
+const Canvas::Above& Canvas::above() const {
+  // A canvas disabled since (its object deactivated, say) is caught before the epoch moves.
+  const bool stale = above_.epoch != Transform::hierarchyEpoch() ||
+                     (above_.enclosing && !above_.enclosing->isActiveAndEnabled()) ||
+                     (above_.root && !above_.root->isActiveAndEnabled());
+  if (!stale) return above_;
+  above_ = {};
+  for (const Transform* t = transform()->parent(); t; t = t->parent())
+    if (Canvas* canvas = ActiveCanvasOn(*t->gameObject())) {
+      if (!above_.enclosing) above_.enclosing = canvas;
+      above_.root = canvas;
+    }
+  above_.epoch = Transform::hierarchyEpoch();
+  return above_;
 }
 
+bool Canvas::isRootCanvas() const { return !above().enclosing; }
+
 Canvas* Canvas::rootCanvas() {
-  Canvas* root = this;
-  for (const Transform* t = transform()->parent(); t; t = t->parent())
-    for (auto& c : t->gameObject()->components())
-      if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->isActiveAndEnabled()) root = canvas;
-  return root;
+  Canvas* root = above().root;
+  return root ? root : this;
 }
 
 Camera* Canvas::eventCamera() const {
@@ -180,23 +199,23 @@ void Canvas::Walk(Transform& t, int depth, int group, int mask, int clip, int st
   Mask* maskComponent = nullptr;
   for (auto& c : go.components()) {
     Component* comp = c.get();
-    if (auto* g = dynamic_cast<Graphic*>(comp)) {
+    if (auto* g = ComponentCast<Graphic>(comp)) {
       if (!graphic && g->enabled() && !g->IsDestroyRequested()) graphic = g;
-    } else if (auto* cg = dynamic_cast<CanvasGroup*>(comp)) {
+    } else if (auto* cg = ComponentCast<CanvasGroup>(comp)) {
       if (cg->enabled()) {
         order_.groups.push_back({cg, group});
         group = static_cast<int>(order_.groups.size()) - 1;
       }
-    } else if (auto* m = dynamic_cast<Mask*>(comp)) {
+    } else if (auto* m = ComponentCast<Mask>(comp)) {
       if (m->enabled()) maskComponent = m;
-    } else if (auto* r = dynamic_cast<RectMask2D*>(comp)) {
+    } else if (auto* r = ComponentCast<RectMask2D>(comp)) {
       if (r->enabled()) {
         order_.clips.push_back({r, clip, {}});
         clip = static_cast<int>(order_.clips.size()) - 1;
       }
     }
   }
-  auto* rt = dynamic_cast<RectTransform*>(&t);
+  auto* rt = ComponentCast<RectTransform>(&t);
   int maskItem = -1;
   if (graphic && rt) {
     UiDrawItem item;
@@ -260,17 +279,20 @@ Rect Intersect(const Rect& a, const Rect& b) {
 }
 }  // namespace
 
-void Canvas::RefreshItem(UiDrawItem& item, const Matrix4x4* viewProjection) {
+void Canvas::RefreshItem(UiDrawItem& item, const Matrix4x4* viewProjection, bool moved) {
   const RectTransform& rt = *item.rectTransform;
-  item.worldCorners = WorldCorners(rt);
+  // Only the view changed: the world corners stand, the screen ones follow the camera.
+  if (moved) {
+    item.worldCorners = WorldCorners(rt);
+    item.poseVersion = rt.poseVersion();
+    item.rectVersion = rt.rectVersion();
+  }
   for (int i = 0; i < 4; ++i) item.screenCorners[i] = ToScreen(item.worldCorners[i], viewProjection);
   item.screenBounds = Bounds(item.screenCorners);
-  item.poseVersion = rt.poseVersion();
-  item.rectVersion = rt.rectVersion();
 }
 
 void Canvas::RefreshClip(UiClip& clip, const Matrix4x4* viewProjection) {
-  auto* rt = dynamic_cast<RectTransform*>(clip.owner->transform());
+  auto* rt = ComponentCast<RectTransform>(clip.owner->transform());
   Rect r;
   if (rt) {
     const auto world = WorldCorners(*rt);
@@ -299,9 +321,9 @@ void Canvas::RefreshGeometry() {
   for (auto& c : order_.clips) RefreshClip(c, viewProjection);
   for (auto& item : order_.items) {
     if (item.kind == UiDrawItem::Kind::MaskPop) continue;
-    if (all || item.poseVersion != item.rectTransform->poseVersion() ||
-        item.rectVersion != item.rectTransform->rectVersion())
-      RefreshItem(item, viewProjection);
+    const bool moved = item.poseVersion != item.rectTransform->poseVersion() ||
+                       item.rectVersion != item.rectTransform->rectVersion();
+    if (all || moved) RefreshItem(item, viewProjection, moved);
   }
   for (auto& item : order_.items)
     if (item.kind == UiDrawItem::Kind::MaskPop) {

@@ -87,10 +87,17 @@ class Canvas : public Behaviour {
     std::uint32_t pose = 0;
     bool operator==(const Placement&) const = default;
   };
+  // The enabled canvases above this one, derived again after any hierarchy change.
+  struct Above {
+    std::uint64_t epoch = 0;
+    Canvas* enclosing = nullptr;  // nearest, none for a root canvas
+    Canvas* root = nullptr;       // outermost, none for a root canvas
+  };
+  const Above& above() const;
   Placement CurrentPlacement() const;
   void Walk(Transform& t, int depth, int group, int mask, int clip, int stencil);
   void RefreshGeometry();
-  void RefreshItem(UiDrawItem& item, const Matrix4x4* viewProjection);
+  void RefreshItem(UiDrawItem& item, const Matrix4x4* viewProjection, bool moved);
   void RefreshClip(UiClip& clip, const Matrix4x4* viewProjection);
   Vector2 ToScreen(Vector3 world, const Matrix4x4* viewProjection) const;
 
@@ -102,6 +109,7 @@ class Canvas : public Behaviour {
   std::uint64_t viewKey_ = 0;
   std::uint64_t walkCount_ = 0;
   bool warnedNoRect_ = false;
+  mutable Above above_;
 };
 
 }  // namespace engine
