@@ -54,11 +54,35 @@ GM_REGISTER(RectTransform, "RectTransform") {
                                     &RectTransform::SetAnchoredPosition, nullptr));
   info.fields.push_back(LayoutField(info, "sizeDelta", &RectTransform::sizeDelta, &RectTransform::SetSizeDelta,
                                     &RectTransform::sizeDelta_));
+  // The copied places were laid out against the original's screen.
+  info.fields.back().copy = [](void* dst, const void* src, const CopyContext&) {
+    auto* to = static_cast<RectTransform*>(dst);
+    const auto* from = static_cast<const RectTransform*>(src);
+    to->sizeDelta_ = from->sizeDelta_;
+    to->screenBasis_ = from->screenBasis_;
+  };
 }
+
+namespace {
+Rect ScreenRect() { return Rect(0.f, 0.f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())); }
+}  // namespace
 
 Rect RectTransform::ParentRect() const {
   if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
-  return Rect(0.f, 0.f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+  const Rect screen = ScreenRect();
+  if (!screenBasis_) screenBasis_ = screen;
+  return screen;
+}
+
+void RectTransform::FollowScreen() {
+  if (dynamic_cast<const RectTransform*>(parent())) return;
+  const Rect screen = ScreenRect();
+  if (screenBasis_ && *screenBasis_ != screen) {
+    const Rect old = *screenBasis_;
+    screenBasis_ = screen;
+    ParentRectChanged(old, screen);
+  }
+  screenBasis_ = screen;
 }
 
 Rect RectTransform::RectIn(const Rect& parentRect) const {
@@ -103,6 +127,7 @@ void RectTransform::Apply(const Layout& l) {
 }
 
 void RectTransform::SetLayoutValue(Vector2 Layout::*member, Vector2 v) {
+  FollowScreen();
   Layout l = CurrentLayout(ParentRect());
   l.*member = v;
   Apply(l);
@@ -110,6 +135,7 @@ void RectTransform::SetLayoutValue(Vector2 Layout::*member, Vector2 v) {
 
 void RectTransform::SetAnchorsSizeAndPosition(Vector2 anchorMin, Vector2 anchorMax, Vector2 sizeDelta,
                                               Vector2 anchoredPosition) {
+  FollowScreen();
   Apply({anchorMin, anchorMax, pivot_, sizeDelta, anchoredPosition});
 }
 
@@ -127,6 +153,7 @@ Vector2 RectTransform::offsetMin() const { return anchoredPosition() - sizeDelta
 Vector2 RectTransform::offsetMax() const { return anchoredPosition() + sizeDelta_ * (Vector2(1.f) - pivot_); }
 
 void RectTransform::SetOffsetMin(Vector2 v) {
+  FollowScreen();
   Layout l = CurrentLayout(ParentRect());
   const Vector2 shift = v - (l.anchoredPosition - l.sizeDelta * l.pivot);
   l.sizeDelta -= shift;
@@ -135,6 +162,7 @@ void RectTransform::SetOffsetMin(Vector2 v) {
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
+  FollowScreen();
   Layout l = CurrentLayout(ParentRect());
   const Vector2 shift = v - (l.anchoredPosition + l.sizeDelta * (Vector2(1.f) - l.pivot));
   l.sizeDelta += shift;
@@ -166,9 +194,13 @@ void RectTransform::AfterRectChange(const Rect& before, const Rect& now) {
 void RectTransform::OnParentChanged() {
   // localPosition was kept (or moved to keep the world pose); only the size and the
   // children's layout follow the new parent.
+  const bool root = !dynamic_cast<const RectTransform*>(parent());
+  if (root && screenBasis_) FollowScreen();  // still (or a copy of) a root: catch up with the screen
   const std::optional<Rect> before = laidOut_;
   const Rect now = rect();
   if (before) AfterRectChange(*before, now);
+  if (root) screenBasis_ = ScreenRect();
+  else screenBasis_.reset();
 }
 
 void RectTransform::RaiseDimensionsChange() {

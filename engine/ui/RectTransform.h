@@ -61,6 +61,9 @@ class RectTransform : public Transform {
   // Changes one layout value, keeping the others as they read now.
   void SetLayoutValue(Vector2 Layout::*member, Vector2 v);
   Rect ParentRect() const;
+  // A root's parent rect is the screen, which changes under it (a resized window): before a
+  // root lays out again, its subtree is moved from the screen it was laid out against.
+  void FollowScreen();
   Rect RectIn(const Rect& parentRect) const;
   Vector2 ReferencePoint(const Rect& parentRect) const;
   void PlaceAt(Vector2 xy);
@@ -74,6 +77,8 @@ class RectTransform : public Transform {
   Vector2 sizeDelta_{100.f, 100.f};
   // The rect last laid out, to tell children what they had after a reparent.
   mutable std::optional<Rect> laidOut_;
+  // For a root: the screen rect its own and its children's places were laid out against.
+  mutable std::optional<Rect> screenBasis_;
   bool notifying_ = false;
   std::uint32_t rectVersion_ = 0;
 };

@@ -112,6 +112,35 @@ TEST(RectTransformTest, RootsAndChildrenOfPlainTransformsLayOutAgainstTheScreen)
   }
 }
 
+// A window resized between laying out a screen-stretched root and its next layout change (a
+// hidden canvas placed when first shown): its corner children stay on their anchors, in the
+// root itself and in a copy made from it after the resize.
+TEST(RectTransformTest, ARootsChildrenFollowAScreenResizeAtItsNextLayout) {
+  engine::Engine eng;
+  engine::Screen::SetResolution(1080, 1920);
+  RectTransform* root = Ui("Root");
+  root->SetAnchorMin({0.f, 0.f});
+  root->SetAnchorMax({1.f, 1.f});
+  root->SetSizeDelta({0.f, 0.f});
+  RectTransform* corner = Ui("Corner", root);
+  corner->SetAnchorMin({1.f, 1.f});
+  corner->SetAnchorMax({1.f, 1.f});
+  corner->SetAnchoredPosition({-50.f, -40.f});
+  engine::Screen::SetResolution(600, 2000);
+  auto* copy = dynamic_cast<RectTransform*>(engine::Instantiate(*root->gameObject())->transform());
+  ASSERT_TRUE(copy);
+  for (RectTransform* r : {root, copy}) {
+    // The canvas's placement: fixed anchors and a size of its own.
+    r->SetAnchorMin({0.f, 0.f});
+    r->SetAnchorMax({0.f, 0.f});
+    r->SetSizeDelta({700.f, 2100.f});
+    RectTransform* c = dynamic_cast<RectTransform*>(r->Find("Corner"));
+    ASSERT_TRUE(c);
+    ExpectVec(c->anchoredPosition(), {-50.f, -40.f}, r == root ? "root's corner" : "copy's corner");
+    ExpectVec(Vector2(c->localPosition()), {300.f, 1010.f}, "corner sits at the new upper right");
+  }
+}
+
 TEST(RectTransformTest, AnchoredPositionAndLocalPositionAgree) {
   engine::Engine eng;
   RectTransform* parent = Panel();  // rect (-200, -100, 400, 200)
