@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "app/autoplay/Bot.h"
 #include "core/BeforeFirstScene.h"
@@ -57,6 +59,19 @@ std::string CheckSeconds(const std::string& text) {
   return {};
 }
 
+// "WIDTHxHEIGHT" in window units, each 100 to 4096.
+std::optional<std::pair<int, int>> WindowSizeOf(const std::string& text) {
+  int w = 0, h = 0;
+  char x = 0, rest = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X')) return std::nullopt;
+  if (w < 100 || h < 100 || w > 4096 || h > 4096) return std::nullopt;
+  return std::pair{w, h};
+}
+
+std::string CheckWindowSize(const std::string& text) {
+  return WindowSizeOf(text) ? std::string() : "expected WIDTHxHEIGHT, each 100 to 4096, not " + text;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,6 +89,9 @@ int main(int argc, char** argv) {
   cli.add_flag("--headless", headless, "Run without a window, on the simulated clock");
   cli.add_flag("--window", window, "Open the window or fail (exit code 2) instead of running headless");
   cli.add_option("--screenshot", screenshot, "After the last frame, write the next one to this PNG file");
+  std::string windowSize;
+  cli.add_option("--window-size", windowSize, "Window size in window units, WIDTHxHEIGHT (default 540x960)")
+      ->check(CheckWindowSize);
   cli.add_option("--frames", frames, "Number of frames to step, then quit")->check(CheckFrameCount);
   cli.add_option("--seconds", seconds, "Seconds of simulated time to step, then quit")->check(CheckSeconds);
   cli.add_option("--data-dir", dataDir, "Persistent data folder (saves, preferences)");
@@ -153,7 +171,11 @@ int main(int argc, char** argv) {
   if (!headless) {
     std::string why;
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) why = "no display (DISPLAY and WAYLAND_DISPLAY are unset)";
-    else desktop = engine::DesktopWindow::Open(eng, {}, why);
+    else {
+      engine::WindowOptions options;
+      if (const auto size = WindowSizeOf(windowSize)) std::tie(options.width, options.height) = *size;
+      desktop = engine::DesktopWindow::Open(eng, options, why);
+    }
     if (!desktop) {
       if (window) {
         std::fprintf(stderr, "error: cannot open the window: %s\n", why.c_str());

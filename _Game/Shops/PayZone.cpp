@@ -1,13 +1,13 @@
 #include "_Game/Shops/PayZone.h"
 
 #include "_Game/Level/LevelController.h"
-#include "_Game/Tools/CallByName.h"
 #include "engine/math/Types.h"
 #include "motion/QxTools/RichText.h"
 
 namespace Gravelmarch {
 
 GM_REGISTER(PayZone, "Gravelmarch.PayZone") {
+  t.Field("_priceText", &PayZone::_priceText);
   t.Field("_fillImage", &PayZone::_fillImage);
   t.Field("_cantAffordObject", &PayZone::_cantAffordObject);
   t.Field("_useAnimation", &PayZone::_useAnimation);
@@ -40,7 +40,8 @@ void PayZone::OnDestroy() {
 
 void PayZone::SetPrice(int price) {
   _price = price;
-  _priceText = QxTools::RichText::GetRightIconedValue(price, ICON_INDEX, ICON_OFFSET);
+  priceLabel_ = QxTools::RichText::GetRightIconedValue(price, ICON_INDEX, ICON_OFFSET);
+  if (engine::Text* label = _priceText.get()) label->SetText(priceLabel_);
   Currency* wallet = currency();
   SetCanAfford(wallet && Covers(wallet->Metal()));
 }
@@ -70,15 +71,16 @@ bool PayZone::Pay(Currency::EventData::Types reason) {
 }
 
 void PayZone::StopUsingAnimation() {
-  if (engine::Behaviour* using_ = _usingAnimation.get()) {
-    CallByName(using_, "Stop");
+  if (CorvalleTools::Menus::AnimationComponent* using_ = _usingAnimation.get()) {
+    using_->Stop();
     using_->transform()->SetLocalScale(engine::Vector3(1.f));
   }
 }
 
 void PayZone::PlayerEnterZone() {
   Usable::PlayerEnterZone();
-  if (CanBeUsed) CallByName(_usingAnimation.get(), "Play");
+  if (CanBeUsed)
+    if (CorvalleTools::Menus::AnimationComponent* using_ = _usingAnimation.get()) using_->Play();
 }
 
 void PayZone::PlayerExitZone() {
@@ -89,7 +91,7 @@ void PayZone::PlayerExitZone() {
 void PayZone::Use() {
   Usable::Use();
   StopUsingAnimation();
-  CallByName(_useAnimation.get(), "Play");
+  if (CorvalleTools::Menus::AnimationComponent* use = _useAnimation.get()) use->Play();
   SetDelayPercent(0.f);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 #include <string>
 
+#include "CorvalleTools/MenuManager/UiAnimation/AnimationComponents.h"
 #include "_Game/Level/Currency.h"
 #include "_Game/Zones/Usable.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace Gravelmarch {
 
@@ -17,11 +19,12 @@ class PayZone : public Usable {
   static constexpr int ICON_INDEX = 0;
   static constexpr float ICON_OFFSET = 0.25f;
 
+  engine::Ref<engine::Text> _priceText;
   engine::Ref<engine::Image> _fillImage;
   engine::Ref<engine::GameObject> _cantAffordObject;
-  // UI animation players of the menus layer, driven through their "Play" and "Stop".
-  engine::Ref<engine::Behaviour> _useAnimation;
-  engine::Ref<engine::Behaviour> _usingAnimation;
+  // UI animation players: played on use, and while the player stands in a usable zone.
+  engine::Ref<CorvalleTools::Menus::AnimationComponent> _useAnimation;
+  engine::Ref<CorvalleTools::Menus::AnimationComponent> _usingAnimation;
 
   void Initialize(int price);
 
@@ -32,7 +35,7 @@ class PayZone : public Usable {
   int Price() const { return _price; }
   void SetPrice(int price);
   // The price as the price label shows it: the number followed by the metal icon.
-  const std::string& PriceText() const { return _priceText; }
+  const std::string& PriceText() const { return priceLabel_; }
 
   // Pays the current price for a station; a free price needs no payment.
   bool Pay(Currency::EventData::Types reason);
@@ -51,7 +54,7 @@ class PayZone : public Usable {
   bool _isEnabled = false;
   bool _canAfford = false;
   int _price = 0;
-  std::string _priceText;
+  std::string priceLabel_;
   engine::Ref<Gravelmarch::Currency> m_currency;
   engine::EventToken _fillToken = 0, _currencyToken = 0;
 };

@@ -79,7 +79,7 @@ void AttackZone::Activate() {
   if (AttackUseZone* use = _useZone.get()) use->CanBeUsed = true;
 }
 
-void AttackZone::Show() {
+void AttackZone::Show(const std::function<void()>&) {
   if (_isShowing) return;
   _isShowing = true;
   SetActive(_zone, true);
@@ -90,7 +90,7 @@ void AttackZone::Show() {
   if (Gravelmarch::Squad* squad = Squad.get()) squad->ShowBars();
 }
 
-void AttackZone::Hide() {
+void AttackZone::Hide(const std::function<void()>&) {
   if (!_isShowing) return;
   _isShowing = false;
   SetActive(_zone, false);

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/core/Event.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
@@ -24,8 +26,9 @@ class AttackZone : public engine::Behaviour {
   bool WasEngaged() const { return _wasEngaged; }
 
   void Activate();
-  void Show();
-  void Hide();
+  // `onEnd` is taken for the zone interface and not called: showing and hiding are instant.
+  void Show(const std::function<void()>& onEnd = {});
+  void Hide(const std::function<void()>& onEnd = {});
 
   void Awake() override;
   void OnEnable() override;

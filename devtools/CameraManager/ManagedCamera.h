@@ -4,7 +4,12 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "engine/render/rig/RigBlendListCamera.h"
 #include "engine/render/rig/RigCamera.h"
+#include "engine/render/rig/RigClearShotCamera.h"
+#include "engine/render/rig/RigFreeLookCamera.h"
+#include "engine/render/rig/RigMixingCamera.h"
+#include "engine/render/rig/RigStateDrivenCamera.h"
 #include "devtools/CameraManager/Transition.h"
 
 namespace CorvalleTools::CameraManager {

@@ -101,8 +101,10 @@ bool Canvas::UpdatePlacement(bool force) {
     warnedNoRect_ = true;
     return false;
   }
-  if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled())
+  if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled()) {
     SetScaleFactor(scaler->ComputeScaleFactor());
+    referencePixelsPerUnit = scaler->ComputeReferencePixelsPerUnit();
+  }
   if (renderMode == RenderMode::WorldSpace) return false;
   const Placement want = CurrentPlacement();
   if (!force && placedOnce_ && want == placed_) return false;

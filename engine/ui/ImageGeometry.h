@@ -16,8 +16,14 @@ namespace engine {
 //  - Filled: Horizontal (origin 0 left, 1 right), Vertical (0 bottom, 1 top) cut the quad
 //    at fillAmount; Radial360 (origin 0 bottom, 1 right, 2 top, 3 left) sweeps from the
 //    centre, clockwise or not, one quad per quarter; the cut in a quarter is at the angle
-//    fillAmount gives in the quarter's unit square, as the texture sees it.
-// Tiled and the other fill methods draw as Simple. Without a sprite the uvs span 0..1.
+//    fillAmount gives in the quarter's unit square, as the texture sees it. Radial180
+//    (origin 0 bottom, 1 left, 2 top, 3 right) sweeps half a turn around that edge's middle,
+//    Radial90 (origin 0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right) a quarter turn
+//    around that corner;
+//  - Tiled: the sprite repeated at its size in canvas units from the lower left, the last
+//    row and column cropped; a sprite with borders keeps them as Sliced does and repeats its
+//    centre. At most 16384 tiles: smaller tiles are grown to fit.
+// Without a sprite the uvs span 0..1.
 void BuildImageQuads(const Image& image, const Rect& rect, Vector2 pivot, float referencePixelsPerUnit,
                      std::vector<UiQuad>& out);
 

@@ -9,8 +9,8 @@ class Asset;
 class Transform;
 }  // namespace engine
 
-// What the level flow asks of the screens; the menus layer provides them through the Seam
-// under the names in `Names`.
+// What the level flow asks of the screens; the menu framework and the game's screens
+// provide them through the Seam under the names in `Names`.
 namespace CorvalleFramework::Screens {
 
 namespace Names {

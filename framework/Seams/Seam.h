@@ -7,10 +7,10 @@
 
 namespace CorvalleFramework {
 
-// Classes of the layers above the framework (the level controller, touch input, the game
-// screens) are reached through interfaces they provide here under their own class names,
-// so the framework and the game call them without including them. A finder returns the
-// live instance, or none.
+// Classes of the layers above the framework (the level controller, touch input, the menu
+// framework, the game's screens) are reached through interfaces they provide here under their
+// own class names, so the framework calls them without including them. This is the one way a
+// lower layer reaches the screens. A finder returns the live instance, or none.
 class Seam {
  public:
   using Finder = std::function<void*()>;

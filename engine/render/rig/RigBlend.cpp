@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/math/Mathf.h"
+#include "engine/math/Quat.h"
+#include "engine/math/Vec.h"
 
 namespace engine {
 
@@ -25,6 +27,14 @@ float RigBlendDefinition::Weight(float t) const {
     case RigBlendStyle::Custom: return curve.keys.empty() ? t : Mathf::Clamp01(curve.Evaluate(t));
   }
   return t;
+}
+
+RigPose BlendPoses(const RigPose& from, const RigPose& to, float weight) {
+  RigPose p = to;
+  p.position = Vec::LerpUnclamped(from.position, to.position, weight);
+  p.rotation = Quat::SlerpUnclamped(from.rotation, to.rotation, weight);
+  p.lens.fieldOfView = from.lens.fieldOfView + (to.lens.fieldOfView - from.lens.fieldOfView) * weight;
+  return p;
 }
 
 }  // namespace engine

@@ -32,4 +32,8 @@ struct RigBlend {
   float Weight() const { return duration > 0.f ? definition.Weight(timeInBlend / duration) : 1.f; }
 };
 
+// `from` moved toward `to` by `weight` (0 all `from`, 1 all `to`): positions and fields of
+// view along a line, rotations along the arc.
+RigPose BlendPoses(const RigPose& from, const RigPose& to, float weight);
+
 }  // namespace engine

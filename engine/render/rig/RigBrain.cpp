@@ -29,6 +29,7 @@ RigPose RigBrain::CurrentPose() const {
 void RigBrain::ManualUpdate(float dt) {
   RigCamera* best = nullptr;
   for (RigCamera* c : RigCamera::LiveCameras()) {
+    if (c->managingGroup()) continue;  // its group films through it
     c->UpdatePose(dt);
     if (!best || c->priority >= best->priority) best = c;
   }
@@ -54,11 +55,7 @@ void RigBrain::ManualUpdate(float dt) {
     if (blend_->IsComplete()) {
       blend_.reset();
     } else {
-      const float w = blend_->Weight();
-      const RigPose& from = blend_->from;
-      target.position = Vec::LerpUnclamped(from.position, target.position, w);
-      target.rotation = Quat::SlerpUnclamped(from.rotation, target.rotation, w);
-      target.lens.fieldOfView = from.lens.fieldOfView + (target.lens.fieldOfView - from.lens.fieldOfView) * w;
+      target = BlendPoses(blend_->from, target, blend_->Weight());
     }
   }
   Apply(target);

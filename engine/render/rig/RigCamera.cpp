@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/math/Quat.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/EngineModule.h"
@@ -26,11 +27,6 @@ GM_REGISTER(RigCamera, "Engine.CameraRig.RigCamera") {
   t.Field("lookAtOffset", &RigCamera::lookAtOffset);
 }
 GM_REGISTER(RigVirtualCamera, "Engine.CameraRig.VirtualCamera") {}
-GM_REGISTER(RigFreeLookCamera, "Engine.CameraRig.FreeLookCamera") {}
-GM_REGISTER(RigClearShotCamera, "Engine.CameraRig.ClearShotCamera") {}
-GM_REGISTER(RigMixingCamera, "Engine.CameraRig.MixingCamera") {}
-GM_REGISTER(RigStateDrivenCamera, "Engine.CameraRig.StateDrivenCamera") {}
-GM_REGISTER(RigBlendListCamera, "Engine.CameraRig.BlendListCamera") {}
 
 namespace {
 
@@ -69,6 +65,12 @@ void RigCamera::OnEnable() {
 }
 void RigCamera::OnDisable() { RigCameraList::Get().Remove(*this); }
 
+RigCamera* RigCamera::managingGroup() const {
+  for (Transform* p = transform()->parent(); p; p = p->parent())
+    if (auto* c = p->gameObject()->GetComponent<RigCamera>(); c && c->ManagesChildren()) return c;
+  return nullptr;
+}
+
 RigPose RigCamera::pose() const {
   return {transform()->position(), transform()->rotation(), lens};
 }
@@ -90,7 +92,7 @@ RigPose RigCamera::UpdatePose(float deltaTime) {
     const Vector3 dir = target->position() + lookAtOffset - t->position();
     if (glm::dot(dir, dir) > 1e-10f) t->SetRotation(Quat::LookRotation(dir));
   }
-  return pose();
+  return RigCamera::pose();  // its own transform, whatever a kind films
 }
 
 }  // namespace engine

@@ -41,9 +41,14 @@ class RigCamera : public Behaviour {
   Ref<Transform> lookAt;
   Vector3 lookAtOffset{0.f};
 
-  // Moves its transform by its targets (once per frame, from the brain) and returns the pose.
-  RigPose UpdatePose(float deltaTime);
-  RigPose pose() const;
+  // Moves its transform by its targets (once per frame, from the brain or the group that
+  // manages it) and returns the pose.
+  virtual RigPose UpdatePose(float deltaTime);
+  virtual RigPose pose() const;
+  // The group camera above it that films through it, if any: such a camera is not
+  // considered by the brain on its own.
+  RigCamera* managingGroup() const;
+  virtual bool ManagesChildren() const { return false; }
   // Live: enabled on an active object.
   bool IsLive() const { return isActiveAndEnabled(); }
 
@@ -57,25 +62,11 @@ class RigCamera : public Behaviour {
   bool placed_ = false;  // damping starts from the target, not from where the camera was put
 };
 
-// The kinds the rig knows. They film like a plain virtual camera; the kind tells tools
-// (and the camera manager) which one a camera is.
+// The plain kind: films as a RigCamera does. The other kinds have files of their own
+// (RigFreeLookCamera.h, RigClearShotCamera.h, RigMixingCamera.h, RigStateDrivenCamera.h,
+// RigBlendListCamera.h).
 class RigVirtualCamera : public RigCamera {
   GM_OBJECT(RigVirtualCamera, RigCamera)
-};
-class RigFreeLookCamera : public RigCamera {
-  GM_OBJECT(RigFreeLookCamera, RigCamera)
-};
-class RigClearShotCamera : public RigCamera {
-  GM_OBJECT(RigClearShotCamera, RigCamera)
-};
-class RigMixingCamera : public RigCamera {
-  GM_OBJECT(RigMixingCamera, RigCamera)
-};
-class RigStateDrivenCamera : public RigCamera {
-  GM_OBJECT(RigStateDrivenCamera, RigCamera)
-};
-class RigBlendListCamera : public RigCamera {
-  GM_OBJECT(RigBlendListCamera, RigCamera)
 };
 
 }  // namespace engine

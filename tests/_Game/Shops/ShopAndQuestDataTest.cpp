@@ -1,6 +1,10 @@
 // The shop, quest and guide-line data under assets/: each template loads and works.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "../Quests/QuestTestKit.h"
 #include "_Game/Quests/QuestPathView.h"
 #include "_Game/Shops/PayZone.h"
@@ -73,6 +77,55 @@ TEST(ShopAndQuestData, EveryShopTemplateSellsThroughItsPayZone) {
   EXPECT_TRUE(w.level.inventory->GetRobots()[1]->Alive);          // repaired
   EXPECT_EQ(w.level.inventory->GetRobots()[0]->Robot, Robots::G02);  // upgraded
   EXPECT_EQ(cap.Count(engine::LogType::Error), 0) << ::testing::PrintToString(cap.Texts());
+}
+
+TEST(ShopAndQuestData, EveryShopTemplateLabelsItsPrice) {
+  DataLevel w;
+  w.level.SpawnPlayer({Robots::G01, Robots::B01});
+  w.level.inventory->GetRobots()[1]->Alive = false;
+  auto* robots = w.Spawn<ShopRobots>("Templates/Shops/ShopRobots");
+  auto* repair = w.Spawn<ShopRepair>("Templates/Shops/ShopRepair", engine::Vector3(10.f, 0.f, 0.f));
+  auto* upgrade = w.Spawn<ShopUpgrade>("Templates/Shops/ShopUpgrade", engine::Vector3(-10.f, 0.f, 0.f));
+  ASSERT_TRUE(robots && repair && upgrade);
+  robots->Initialize();
+  repair->Initialize();
+  upgrade->Initialize();
+  const ShopPrices* prices = w.level.level->ShopPrices.get();
+  const int expected[] = {prices->Price(Robots::B01), prices->RepairPrice(), prices->GetUpgradePrice(0)};
+  int i = 0;
+  for (ShopStation* s : std::vector<ShopStation*>{robots, repair, upgrade}) {
+    PayZone* zone = s->_payZone.get();
+    ASSERT_TRUE(zone && zone->_priceText);
+    const std::string& shown = zone->_priceText->text();
+    EXPECT_EQ(shown, zone->PriceText());
+    EXPECT_NE(shown.find(">" + std::to_string(expected[i++]) + "<"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("<sprite index=\"0\">"), std::string::npos) << "the metal icon follows the number";
+    EXPECT_TRUE(zone->_priceText->isActiveAndEnabled());
+  }
+}
+
+// Each level's stations carry their price label, so a player sees every price.
+TEST(ShopAndQuestData, EveryLevelStationCarriesAPriceLabel) {
+  for (const char* level : {"Level01", "Level02"}) {
+    SCOPED_TRACE(level);
+    std::ifstream in(std::string(GRAVELMARCH_ASSETS_DIR) + "/Scenes/Levels/" + level + ".json");
+    ASSERT_TRUE(in);
+    const nlohmann::json scene = nlohmann::json::parse(in);
+    int zones = 0, labelled = 0;
+    std::vector<const nlohmann::json*> stack{&scene};
+    while (!stack.empty()) {
+      const nlohmann::json& j = *stack.back();
+      stack.pop_back();
+      if (j.is_object() && j.value("type", "") == "Gravelmarch.PayZone") {
+        ++zones;
+        if (j.contains("_priceText")) ++labelled;
+      }
+      if (j.is_structured())
+        for (const auto& child : j) stack.push_back(&child);
+    }
+    EXPECT_EQ(zones, 3);
+    EXPECT_EQ(labelled, zones);
+  }
 }
 
 TEST(ShopAndQuestData, TheQuestChainsLoad) {

@@ -7,10 +7,28 @@
 #include "_Game/Shops/ShopRepair.h"
 #include "_Game/Shops/ShopRobots.h"
 #include "_Game/Shops/ShopUpgrade.h"
+#include "CorvalleTools/MenuManager/UiAnimation/AnimationComponents.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/Text.h"
+#include "motion/QxTools/RichText.h"
 
 using namespace gmtest;
 using Pay = Currency::EventData::Types;
+
+namespace shoptest {
+
+// Counts what the pay zone asks of its UI animation players.
+class CountingAnimation : public CorvalleTools::Menus::AnimationComponent {
+  GM_OBJECT(CountingAnimation, CorvalleTools::Menus::AnimationComponent)
+ public:
+  int plays = 0, stops = 0;
+  void Play() override { ++plays; }
+  void Stop() override { ++stops; }
+};
+
+GM_REGISTER(CountingAnimation, "Tests.Shops.CountingAnimation") {}
+
+}  // namespace shoptest
 
 namespace {
 
@@ -88,6 +106,18 @@ TEST(PayZone, UsableOnlyWhileEnabledAndAffordable) {
   zone->SetPrice(70);
   zone->SetIsEnabled(true);
   EXPECT_FALSE(zone->CanBeUsed);
+}
+
+TEST(PayZone, ThePriceLabelShowsTheNumberAndTheMetalIcon) {
+  ShopLevel w;
+  auto* zone = w.Station<ShopRepair>("Repair")->_payZone.get();
+  engine::GameObject* label = engine::GameObject::Create("Price", zone->transform());
+  zone->_priceText = label->AddComponent<engine::Text>();
+  zone->Initialize(1030);
+  EXPECT_EQ(zone->_priceText->text(), QxTools::RichText::GetRightIconedValue(1030, 0, 0.25f));
+  zone->SetPrice(200);
+  EXPECT_EQ(zone->_priceText->text(), QxTools::RichText::GetRightIconedValue(200, 0, 0.25f));
+  EXPECT_EQ(zone->PriceText(), zone->_priceText->text());
 }
 
 // Each station's purchase path: too little metal, exactly enough, and a free price.
@@ -325,4 +355,35 @@ TEST(PayZone, EarningEnoughWhileStandingInTheZoneStartsTheHold) {
   RunUntil(w.eng, engine::Time::time() + 1.6f);
   EXPECT_TRUE(w.level.inventory->GetRobots()[1]->Alive);
   EXPECT_FLOAT_EQ(w.level.currency->Metal(), 0.f);
+}
+
+TEST(PayZone, PlaysItsUsingAnimationWhileInsideAndItsUseAnimationOnUse) {
+  using shoptest::CountingAnimation;
+  ShopLevel w;
+  w.Metal(100.f);
+  PayZone* zone = w.Station<ShopRepair>("Repair")->_payZone.get();
+  auto* use = engine::GameObject::Create("Use animation")->AddComponent<CountingAnimation>();
+  auto* using_ = engine::GameObject::Create("Using animation")->AddComponent<CountingAnimation>();
+  zone->_useAnimation = use;
+  zone->_usingAnimation = using_;
+  zone->Initialize(50);
+  const int usePlays = use->plays, usingPlays = using_->plays, usingStops = using_->stops;
+
+  zone->PlayerEnterZone();
+  EXPECT_EQ(using_->plays, usingPlays + 1);
+  using_->transform()->SetLocalScale(engine::Vector3(1.4f));
+  zone->Use();
+  EXPECT_EQ(using_->stops, usingStops + 1);
+  EXPECT_FLOAT_EQ(using_->transform()->localScale().x, 1.f);
+  EXPECT_EQ(use->plays, usePlays + 1);
+
+  using_->transform()->SetLocalScale(engine::Vector3(1.4f));
+  zone->PlayerExitZone();
+  EXPECT_EQ(using_->stops, usingStops + 2);
+  EXPECT_FLOAT_EQ(using_->transform()->localScale().x, 1.f);
+
+  // Not affordable: entering plays nothing.
+  zone->SetPrice(500);
+  zone->PlayerEnterZone();
+  EXPECT_EQ(using_->plays, usingPlays + 1);
 }

@@ -58,6 +58,38 @@ TEST(CanvasTest, ScalerRectFollowsScreenSizes) {
   }
 }
 
+// Constant physical size: the factor is the screen's dots per inch over the unit's, with the
+// fallback when the platform does not know them; sprites are sized for their own DPI.
+TEST(CanvasTest, ScalerKeepsAPhysicalSizeByDotsPerInch) {
+  struct Case {
+    const char* what;
+    CanvasScaler::Unit unit;
+    float screenDpi, fallbackDpi;
+    float scale, pixelsPerUnit;
+  } cases[] = {
+      {"points on a 144 dpi screen", CanvasScaler::Unit::Points, 144.f, 96.f, 2.f, 75.f},
+      {"inches on a 300 dpi screen", CanvasScaler::Unit::Inches, 300.f, 96.f, 300.f, 100.f / 96.f},
+      {"centimetres, unknown dpi: the fallback", CanvasScaler::Unit::Centimeters, 0.f, 254.f, 100.f, 100.f * 2.54f / 96.f},
+      {"millimetres", CanvasScaler::Unit::Millimeters, 254.f, 96.f, 10.f, 100.f * 25.4f / 96.f},
+      {"picas", CanvasScaler::Unit::Picas, 96.f, 96.f, 16.f, 6.25f},
+      {"no dpi and no fallback: pixels as they are", CanvasScaler::Unit::Points, 0.f, 0.f, 1.f, 75.f},
+  };
+  for (const auto& c : cases) {
+    engine::Engine eng;
+    Canvas* canvas = uitest::MakeCanvas("Canvas");
+    auto* scaler = canvas->gameObject()->AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = CanvasScaler::ScaleMode::ConstantPhysicalSize;
+    scaler->physicalUnit = c.unit;
+    scaler->fallbackScreenDPI = c.fallbackDpi;
+    Screen::SetResolution(1080, 1920);
+    Screen::SetDpi(c.screenDpi);
+    eng.Step(1.0 / 60.0);
+    EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-3f) << c.what;
+    EXPECT_NEAR(canvas->referencePixelsPerUnit, c.pixelsPerUnit, 1e-3f) << c.what;
+    EXPECT_NEAR(canvas->rectTransform()->rect().width, 1080.f / c.scale, 1e-2f) << c.what;
+  }
+}
+
 TEST(CanvasTest, AnchoredChildLandsOnScreenPixelsAndFollowsAResize) {
   engine::Engine eng;
   Canvas* canvas = uitest::MakeCanvas("Canvas");

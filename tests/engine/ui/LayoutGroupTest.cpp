@@ -118,6 +118,49 @@ TEST(LayoutGroupTest, GridFillsRowsOfFittingColumns) {
   EXPECT_EQ(FromTopLeft(*kids[4]), Rect(0.f, 5.f + 4 * 110.f, 200.f, 100.f)) << "one column now";
 }
 
+// Where the first, second and last of five 100 x 50 cells land in a 330 x 120 group, by start
+// corner, start axis and constraint.
+TEST(LayoutGroupTest, GridStartsAtItsCornerAlongItsAxisWithinItsConstraint) {
+  using Grid = engine::GridLayoutGroup;
+  struct Case {
+    Grid::Corner corner;
+    Grid::Axis axis;
+    Grid::Constraint constraint;
+    int count;
+    Vector2 first, second, last;  // upper-left corners from the group's upper-left
+  };
+  const Case cases[] = {
+      {Grid::Corner::UpperLeft, Grid::Axis::Horizontal, Grid::Constraint::Flexible, 2, {0, 0}, {100, 0}, {100, 50}},
+      {Grid::Corner::UpperRight, Grid::Axis::Horizontal, Grid::Constraint::Flexible, 2, {200, 0}, {100, 0}, {100, 50}},
+      {Grid::Corner::LowerLeft, Grid::Axis::Horizontal, Grid::Constraint::Flexible, 2, {0, 50}, {100, 50}, {100, 0}},
+      {Grid::Corner::LowerRight, Grid::Axis::Horizontal, Grid::Constraint::Flexible, 2, {200, 50}, {100, 50}, {100, 0}},
+      // Columns first: the 120 high group holds two rows.
+      {Grid::Corner::UpperLeft, Grid::Axis::Vertical, Grid::Constraint::Flexible, 2, {0, 0}, {0, 50}, {200, 0}},
+      {Grid::Corner::LowerRight, Grid::Axis::Vertical, Grid::Constraint::Flexible, 2, {200, 50}, {200, 0}, {0, 50}},
+      {Grid::Corner::UpperLeft, Grid::Axis::Horizontal, Grid::Constraint::FixedColumnCount, 2, {0, 0}, {100, 0}, {0, 100}},
+      {Grid::Corner::UpperLeft, Grid::Axis::Horizontal, Grid::Constraint::FixedRowCount, 1, {0, 0}, {100, 0}, {400, 0}},
+      {Grid::Corner::UpperLeft, Grid::Axis::Vertical, Grid::Constraint::FixedColumnCount, 2, {0, 0}, {0, 50}, {100, 50}},
+      {Grid::Corner::UpperLeft, Grid::Axis::Horizontal, Grid::Constraint::FixedColumnCount, 0, {0, 0}, {0, 50}, {0, 200}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "corner " << static_cast<int>(c.corner) << " axis " << static_cast<int>(c.axis)
+                                    << " constraint " << static_cast<int>(c.constraint) << " count " << c.count);
+    LayoutScene s({330.f, 120.f});
+    auto* g = s.group->gameObject()->AddComponent<Grid>();
+    g->cellSize = {100.f, 50.f};
+    g->startCorner = c.corner;
+    g->startAxis = c.axis;
+    g->constraint = c.constraint;
+    g->constraintCount = c.count;
+    std::vector<RectTransform*> kids;
+    for (int i = 0; i < 5; ++i) kids.push_back(s.Child("Cell" + std::to_string(i), {10.f, 10.f}));
+    s.eng.Step(1.0 / 60.0);
+    EXPECT_EQ(FromTopLeft(*kids[0]), Rect(c.first.x, c.first.y, 100.f, 50.f));
+    EXPECT_EQ(FromTopLeft(*kids[1]), Rect(c.second.x, c.second.y, 100.f, 50.f));
+    EXPECT_EQ(FromTopLeft(*kids[4]), Rect(c.last.x, c.last.y, 100.f, 50.f));
+  }
+}
+
 TEST(LayoutGroupTest, RebuildsOnlyWhenSomethingItReadsChanged) {
   LayoutScene s({300.f, 400.f});
   s.group->gameObject()->AddComponent<engine::VerticalLayoutGroup>();

@@ -11,6 +11,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Polyline.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/gl/DesktopWindow.h"
 #include "engine/runtime/Engine.h"
 #include "engine/services/Screen.h"
@@ -143,6 +144,41 @@ TEST_F(DesktopWindowTest, ScreenCanvasesDrawOverTheSceneAndMasksClipThroughTheSt
   EXPECT_EQ(px(300, 180), Color(0, 0, 0, 1));
   EXPECT_EQ(px(720, 1500), Color(1, 0, 0, 1));
   EXPECT_EQ(px(880, 1500), Color(0, 0, 0, 1)) << "half filled";
+}
+
+TEST_F(DesktopWindowTest, TiledImagesRepeatTheirSpriteAndHalfTurnFillsCoverHalfTheirRect) {
+  GM_NEED_DISPLAY();
+  eng.assets().SetRoot(GRAVELMARCH_ASSETS_DIR);
+  ASSERT_TRUE(Open());
+  auto* cam = GameObject::Create("Camera")->AddComponent<Camera>();
+  cam->clearFlags = CameraClearFlags::SolidColor;
+  cam->backgroundColor = Color::black();
+  engine::Canvas* canvas = uitest::MakeCanvas("Canvas");
+  // The green portrait (128 x 128 pixels, a pale face in the middle), tiled two by two.
+  auto* portrait = Asset::Create<Sprite>("Portrait");
+  portrait->texture = "Sprites/UiSheet.png";
+  portrait->rect = {0.f, 384.f, 128.f, 128.f};
+  Image* tiles = uitest::MakeImage("Tiles", canvas->transform(), {328, 328}, {256, 256});
+  tiles->sprite = portrait;
+  tiles->type = Image::Type::Tiled;
+  // A white square half filled around its bottom edge, clockwise from the left.
+  Image* half = uitest::MakeImage("Half", canvas->transform(), {700, 1200}, {200, 200});
+  half->type = Image::Type::Filled;
+  half->fillMethod = Image::FillMethod::Radial180;
+  half->SetFillAmount(0.5f);
+
+  const Shot shot = Capture();  // window pixels are half the logical ones
+  auto px = [&](int x, int y) { return shot.image.GetPixel(x / 2, y / 2); };
+  const auto isGreen = [](Color c) { return c.g > 0.45f && c.g > c.r + 0.15f && c.g > c.b + 0.15f; };
+  const auto isPale = [](Color c) { return c.r > 0.75f && c.g > 0.75f && c.b > 0.75f; };
+  // The left edge of each tile is the portrait's green; a stretched image would show its
+  // face 10 pixels right of the middle instead.
+  EXPECT_TRUE(isGreen(px(200 + 10, 200 + 64)));
+  EXPECT_TRUE(isGreen(px(200 + 128 + 10, 200 + 64))) << "a second tile starts here";
+  EXPECT_TRUE(isGreen(px(200 + 128 + 10, 200 + 128 + 64)));
+  EXPECT_TRUE(isPale(px(200 + 64, 200 + 128 + 50))) << "the face of the upper-left tile";
+  EXPECT_EQ(px(650, 1200), Color(1, 1, 1, 1));
+  EXPECT_EQ(px(750, 1200), Color(0, 0, 0, 1)) << "the right half is not filled yet";
 }
 
 TEST_F(DesktopWindowTest, WindowEventsReachTheGameAndResizingChangesTheScreen) {

@@ -3,20 +3,36 @@
 #include <algorithm>
 #include <string>
 
-#include "AnimationWorld.h"
 #include "CorvalleTools/MenuManager/Buttons/MenuButton.h"
 #include "CorvalleTools/MenuManager/UiAnimation/AnimationComponents.h"
+#include "CorvalleTools/MenuManager/UiAnimation/AnimationService.h"
+#include "CorvalleTools/MenuManager/UiAnimation/AnimationSettings.h"
 #include "_Game/Menus/MenuCurrencyInfo.h"
 #include "_Game/Menus/MenuQuests.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/ui/RectTransform.h"
 
 namespace animtest {
 namespace {
 
 using CorvalleTools::Menus::AnimationPlayer;
+using CorvalleTools::Menus::AnimationService;
+using CorvalleTools::Menus::AnimationSettings;
+using PlayBack = AnimationSettings::AnimationPlayBackType;
+
+// An engine reading the game's data under assets/.
+struct AssetsWorld {
+  static engine::EngineConfig Config() {
+    engine::EngineConfig config;
+    config.assetsRoot = GRAVELMARCH_ASSETS_DIR;
+    return config;
+  }
+  engine::Engine eng{Config()};
+};
 
 TEST(AnimationAssetsTest, SettingsLoadAndTheScreensPlayThem) {
-  AnimationWorld w;
+  AssetsWorld w;
   for (const char* name : {"Bounce", "ButtonIdle", "ButtonClick", "QuestComplete"}) {
     SCOPED_TRACE(name);
     auto* s = w.eng.assets().Load<AnimationSettings>(std::string("Menus/Animations/") + name);
