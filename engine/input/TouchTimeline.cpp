@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cmath>
 #include <fstream>
+#include <limits>
+#include <set>
 
 #include "engine/input/ScriptedInput.h"
 #include "engine/reflect/DataError.h"
@@ -22,6 +24,13 @@ TouchPhase PhaseOf(const std::string& name, bool& ok) {
   if (name == "cancelled") return TouchPhase::Canceled;
   ok = false;
   return TouchPhase::Began;
+}
+
+// A number that converts to a finite float: past the float range it would become infinity.
+bool FitsFloat(const Json& v) {
+  if (!v.is_number()) return false;
+  const double d = v.get<double>();
+  return std::isfinite(d) && std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max());
 }
 
 }  // namespace
@@ -51,13 +60,32 @@ TouchTimeline TouchTimeline::Parse(const Json& j, const std::string& file) {
     if (t.contains("phase") && t["phase"].is_string()) e.phase = PhaseOf(t["phase"].get<std::string>(), ok);
     if (!ok) throw DataError(file, at + "/phase", R"("began", "moved", "stationary", "ended" or "cancelled")");
     const Json* p = t.contains("position") ? &t["position"] : nullptr;
-    if (!p || !p->is_object() || !p->contains("x") || !p->contains("y") || !(*p)["x"].is_number() ||
-        !(*p)["y"].is_number())
-      throw DataError(file, at + "/position", "an object with numbers x, y (pixels)");
+    if (!p || !p->is_object() || !p->contains("x") || !p->contains("y") || !FitsFloat((*p)["x"]) ||
+        !FitsFloat((*p)["y"]))
+      throw DataError(file, at + "/position", "an object with numbers x, y (pixels, finite floats)");
     e.position = Vector2((*p)["x"].get<float>(), (*p)["y"].get<float>());
     out.entries.push_back(e);
   }
-  std::stable_sort(out.entries.begin(), out.entries.end(), [](const Entry& a, const Entry& b) { return a.time < b.time; });
+  // Sorted by time, keeping each entry's index in the file to name it.
+  std::vector<std::size_t> byTime(out.entries.size());
+  for (std::size_t k = 0; k < byTime.size(); ++k) byTime[k] = k;
+  std::stable_sort(byTime.begin(), byTime.end(),
+                   [&](std::size_t a, std::size_t b) { return out.entries[a].time < out.entries[b].time; });
+  // A touch starts with "began": any other phase for a finger that is not down would move,
+  // hold or lift a finger the game never saw go down.
+  std::set<int> down;
+  std::vector<Entry> sorted;
+  sorted.reserve(byTime.size());
+  for (std::size_t k : byTime) {
+    const Entry& e = out.entries[k];
+    if (e.phase == TouchPhase::Began) down.insert(e.finger);
+    else if (!down.count(e.finger))
+      throw DataError(file, "/touches/" + std::to_string(k) + "/phase",
+                      "\"began\" first: finger " + std::to_string(e.finger) + " is not down at this time");
+    else if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled) down.erase(e.finger);
+    sorted.push_back(e);
+  }
+  out.entries = std::move(sorted);
   return out;
 }
 

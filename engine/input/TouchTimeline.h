@@ -12,7 +12,8 @@ class ScriptedInput;
 // Finger events at given times, read from JSON:
 //   {"touches": [{"finger": 0, "time": 0.5, "phase": "began", "position": {"x": 540, "y": 400}}, ...]}
 // Phases: "began", "moved", "stationary", "ended", "cancelled". Times are seconds from the start
-// of the run; events need not be sorted. Bad data throws a DataError naming the file and entry.
+// of the run; events need not be sorted, but each touch of a finger starts with "began".
+// Positions are finite floats. Bad data throws a DataError naming the file and entry.
 class TouchTimeline {
  public:
   struct Entry {

@@ -34,6 +34,8 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 
 std::optional<Color> ParseHex(std::string_view digits) {
   std::array<int, 8> nibbles{};
+  // The length first: typed or tagged text may hold any number of digits.
+  if (digits.size() > nibbles.size()) return std::nullopt;
   for (std::size_t i = 0; i < digits.size(); ++i) {
     nibbles[i] = HexValue(digits[i]);
     if (nibbles[i] < 0) return std::nullopt;

@@ -76,9 +76,13 @@ void DrawListBuilder::Build(Engine& engine, DrawList& out) {
         AddCamera(*overlay, out);
       }
   }
+  AddOverlay(out, true);
+}
+
+void DrawListBuilder::AddOverlay(DrawList& out, bool screenOverlay) {
   if (!overlay_)
     if (StepFactory make = OverlayFactory()) overlay_ = make();
-  if (overlay_) overlay_->Add(out);
+  if (overlay_) overlay_->Add(out, screenOverlay);
 }
 
 void DrawListBuilder::BuildCamera(Engine& engine, Camera& camera, int width, int height, DrawList& out) {
@@ -95,6 +99,9 @@ void DrawListBuilder::BuildCamera(Engine& engine, Camera& camera, int width, int
   pass.viewport = Rect(0.f, 0.f, 1.f, 1.f);
   // The picture is this camera's alone: it starts from its background, never from the screen.
   if (pass.clear != CameraClearFlags::Skybox) pass.clear = CameraClearFlags::SolidColor;
+  // Canvases in the world and on this camera are part of what it films; overlay canvases
+  // belong to the screen, not to any camera.
+  AddOverlay(out, false);
 }
 
 void DrawListBuilder::Collect(Engine& engine) {

@@ -35,7 +35,9 @@ class DrawListBuilder {
   static void SetOverlayStep(StepFactory make);
 
   void Build(Engine& engine, DrawList& out);
-  // One camera alone, full frame, as seen on a target of `width` x `height` pixels (no UI).
+  // One camera alone, full frame, as seen on a target of `width` x `height` pixels: its scene,
+  // the world-space canvases it sees and the camera-space canvases on it, not the screen's
+  // overlay canvases.
   void BuildCamera(Engine& engine, Camera& camera, int width, int height, DrawList& out);
 
   // How a material draws: its "_Color" (white when it has none) times its "_Alpha", its
@@ -59,6 +61,7 @@ class DrawListBuilder {
   void AddCamera(Camera& camera, DrawList& out);
   void AddMeshes(CameraPass& pass, int mask);
   void AddShapes(CameraPass& pass, int mask, DrawList& out, const Camera& camera);
+  void AddOverlay(DrawList& out, bool screenOverlay);
 
   std::vector<Found<MeshRenderer>> meshes_;
   std::vector<Found<LineRenderer>> lines_;

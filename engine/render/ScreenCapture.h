@@ -16,7 +16,9 @@ class ScreenCapture {
 
   // The frame being drawn, read back at its end and written to `path`; then `done`.
   static void CaptureScreenshot(const std::string& path, Done done = {});
-  // `camera` alone drawn now onto a `width` x `height` off-screen target.
+  // `camera` alone drawn now onto a `width` x `height` off-screen target, with the world-space
+  // canvases it sees and the camera-space canvases on it. Screen-space overlay canvases are
+  // the screen's, not a camera's, so they are not in the picture.
   static bool RenderCamera(Camera& camera, int width, int height, Texture2D& out, std::string& error);
   // PNG to `path`, atomically (parent folders made); false with `error` otherwise.
   static bool WritePng(const Texture2D& picture, const std::string& path, std::string& error);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/reflect/DataError.h"
 #include "engine/runtime/Engine.h"
 
 namespace engine {
@@ -29,6 +30,33 @@ Vector2 Sprite::textureSize() const {
     textureSize_ = size;
   }
   return *textureSize_;
+}
+
+Vector2 Sprite::CheckedTextureSize(const std::string& file, const std::string& field, const std::string& texture) {
+  const std::string root = Engine::Get().assets().root();
+  const std::string picture = (std::filesystem::path(root) / texture).string();
+  int w = 0, h = 0, n = 0;
+  // Joined to the root, a rooted path would replace it and a ".." would climb out of it.
+  if (texture.empty() || texture.find("..") != std::string::npos || std::filesystem::path(texture).has_root_path() ||
+      !stbi_info(picture.c_str(), &w, &h, &n) || w <= 0 || h <= 0)
+    throw DataError(file, field, "a readable picture under the assets folder, not \"" + picture + "\"");
+  return Vector2(static_cast<float>(w), static_cast<float>(h));
+}
+
+void Sprite::CheckRect(const std::string& file, const std::string& field, Vector4 rect, Vector2 size) {
+  // Written so that NaN fails each test.
+  if (!(rect.z > 0.f && rect.w > 0.f && rect.x >= 0.f && rect.y >= 0.f && rect.x + rect.z <= size.x &&
+        rect.y + rect.w <= size.y))
+    throw DataError(file, field,
+                    "a rect inside the " + std::to_string(static_cast<int>(size.x)) + "x" +
+                        std::to_string(static_cast<int>(size.y)) + " picture");
+}
+
+void Sprite::OnLoaded() {
+  const std::string file = Engine::Get().assets().FullPath(assetPath());
+  const Vector2 size = CheckedTextureSize(file, "/texture", texture);
+  CheckRect(file, "/rect", rect, size);
+  SetTextureSize(size);
 }
 
 Vector4 Sprite::uv() const {

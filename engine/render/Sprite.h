@@ -28,6 +28,17 @@ class Sprite : public Asset {
   // The rect as texture coordinates 0..1: u and v minimum, then maximum.
   Vector4 uv() const;
 
+  // A sprite read from a file names a picture under the assets folder and a rect inside it.
+  void OnLoaded() override;
+
+  // For loaders of sprites: the size in pixels of the picture `texture` names under the
+  // assets folder. Throws a DataError at `field` of `file` when it is empty, climbs out of
+  // the folder (a ".." or a rooted path) or is no readable picture.
+  static Vector2 CheckedTextureSize(const std::string& file, const std::string& field, const std::string& texture);
+  // Throws a DataError at `field` of `file` unless `rect` has a positive size and lies
+  // inside a picture of `size` pixels.
+  static void CheckRect(const std::string& file, const std::string& field, Vector4 rect, Vector2 size);
+
  private:
   mutable std::optional<Vector2> textureSize_;
 };

@@ -1,7 +1,5 @@
 #include "engine/render/SpriteSheet.h"
 
-#include <stb/stb_image.h>
-
 #include <filesystem>
 #include <set>
 
@@ -33,19 +31,13 @@ Sprite* SpriteSheet::GetSprite(std::string_view name) const {
 void SpriteSheet::OnLoaded() {
   AssetDatabase& db = Engine::Get().assets();
   const std::string file = db.FullPath(assetPath());
-  const std::string picture = (std::filesystem::path(db.root()) / texture).string();
-  int w = 0, h = 0, n = 0;
-  if (texture.empty() || texture.find("..") != std::string::npos || !stbi_info(picture.c_str(), &w, &h, &n))
-    throw DataError(file, "/texture", "a readable picture under the assets folder, not \"" + picture + "\"");
-  const Vector2 size(static_cast<float>(w), static_cast<float>(h));
+  const Vector2 size = Sprite::CheckedTextureSize(file, "/texture", texture);
   std::set<std::string> names;
   for (std::size_t i = 0; i < sprites.size(); ++i) {
     const SpriteSheetEntry& e = sprites[i];
     const std::string at = "/sprites/" + std::to_string(i);
     if (e.name.empty() || !names.insert(e.name).second) throw DataError(file, at + "/name", "a unique, non-empty name");
-    if (e.rect.z <= 0.f || e.rect.w <= 0.f || e.rect.x < 0.f || e.rect.y < 0.f || e.rect.x + e.rect.z > size.x ||
-        e.rect.y + e.rect.w > size.y)
-      throw DataError(file, at + "/rect", "a rect inside the " + std::to_string(w) + "x" + std::to_string(h) + " picture");
+    Sprite::CheckRect(file, at + "/rect", e.rect, size);
   }
   for (const SpriteSheetEntry& e : sprites) {
     Sprite* s = Asset::Create<Sprite>(e.name);

@@ -91,12 +91,11 @@ struct Store {
     std::error_code ec;
     if (!fs::exists(file(), ec)) return;
     std::ifstream in(file(), std::ios::binary);
+    // A file that is there but cannot be read would be lost to the next write: it goes aside.
+    if (!in.is_open()) return MoveAside("cannot be opened for reading");
     std::ostringstream text;
     text << in.rdbuf();
-    if (!in.good() && !in.eof()) {
-      Debug::LogError("Cannot read the player preferences file " + file().string());
-      return;
-    }
+    if (in.bad()) return MoveAside("cannot be read");
     PrefsJson parsed = PrefsJson::parse(text.str(), nullptr, false);
     if (parsed.is_discarded()) return MoveAside("not valid JSON");
     if (!parsed.is_object()) return MoveAside("not a JSON object");

@@ -59,7 +59,7 @@ int CanvasDrawStep::TextureIndex(const std::string& file, DrawList& out) {
   return index;
 }
 
-void CanvasDrawStep::Add(DrawList& out) {
+void CanvasDrawStep::Add(DrawList& out, bool screenOverlay) {
   textureIndex_.clear();
   UiModule* ui = UiModule::Find();
   if (!ui) return;
@@ -76,7 +76,7 @@ void CanvasDrawStep::Add(DrawList& out) {
     } else if (cam) {
       for (CameraPass& pass : out.passes)
         if (pass.camera == cam->id()) AddCanvas(*canvas, DrawPass::ScreenCanvas, 0.f, pass, out);
-    } else {
+    } else if (screenOverlay) {
       if (!overlay) {
         overlay = &out.passes.emplace_back();
         const float w = static_cast<float>(std::max(1, Screen::width())), h = static_cast<float>(std::max(1, Screen::height()));

@@ -17,11 +17,11 @@ struct UiDrawItem;
 struct UiDrawOrder;
 
 // The UI part of the draw list, handed to the builder as its last step: overlay canvases in
-// a last pass of their own over every camera, camera canvases at the end of their camera's
-// pass, world canvases in every camera that sees them.
+// a last pass of their own over every camera (only with `screenOverlay`), camera canvases at
+// the end of their camera's pass, world canvases in every camera that sees them.
 class CanvasDrawStep : public DrawListStep {
  public:
-  void Add(DrawList& out) override;
+  void Add(DrawList& out, bool screenOverlay) override;
 
  private:
   void AddCanvas(Canvas& canvas, DrawPass kind, float depth, CameraPass& pass, DrawList& out);

@@ -1,5 +1,8 @@
 #include "CorvalleTools/MenuManager/UiAnimation/AnimationInstance.h"
 
+#include <algorithm>
+
+#include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
 
 namespace CorvalleTools::Menus {
@@ -52,8 +55,18 @@ AnimationInstance& AnimationInstance::Stop(bool restoreInitialState) {
   return *this;
 }
 
+namespace {
+
+// Unscaled time, as the scheduler counts it, `seconds` from now; far delays stay in range.
+engine::Ticks RealTimeIn(float seconds) {
+  return engine::Engine::Get().clock().unscaledTime + engine::SecondsToTicks(std::min(static_cast<double>(seconds), 1e9));
+}
+
+}  // namespace
+
 // Every pass of one Play in one routine: a loop or ping-pong goes on in place, so a
-// repeating animation costs no new routine per pass.
+// repeating animation costs no new routine per pass. Nothing read through a handle is kept
+// across a wait: the settings, the element or the caster may be gone when it resumes.
 engine::Routine AnimationInstance::Passes(std::shared_ptr<AnimationInstance> self, std::uint32_t run, float delay,
                                           std::function<void()> endCallBack) {
   AnimationInstance& me = *self;
@@ -66,22 +79,34 @@ engine::Routine AnimationInstance::Passes(std::shared_ptr<AnimationInstance> sel
     pending = nullptr;
     cb();
   };
+  auto alive = [&] { return me._settings && me._rt && me._caster; };
   for (bool first = true;; first = false) {
-    AnimationSettings* s = me._settings.get();
-    if (!s || !me._rt || !me._caster) co_return;
+    if (!alive()) co_return;
     const bool reversed = me._reversed;
-    const float wait = first && delay > 0.f ? delay : s->_delay;
+    const float wait = first && delay > 0.f ? delay : me._settings->_delay;
     bool waited = false;
     if (wait > 0.f) {
-      if (!s->_delayBeforeFirstIteration) me.Pose(0.f, reversed);
+      if (!me._settings->_delayBeforeFirstIteration) me.Pose(0.f, reversed);
       raisePending();
       if (!current()) co_return;
-      co_await engine::WaitForSecondsRealtime(wait);
+      // Unscaled seconds and at least one frame, as any timed wait, but ending early when
+      // the element or the settings go: such a loop does not linger for its whole delay.
+      const engine::Clock& clock = engine::Engine::Get().clock();
+      const engine::Ticks until = RealTimeIn(wait);
+      const auto frame = clock.frameCount;
+      const std::weak_ptr<AnimationInstance> weak = self;
+      co_await engine::WaitUntil([&clock, weak, until, frame] {
+        if (clock.frameCount <= frame) return false;
+        const std::shared_ptr<AnimationInstance> instance = weak.lock();
+        return !instance || !instance->_rt || !instance->_settings || !instance->_caster || clock.unscaledTime >= until;
+      });
       waited = true;
+      if (!alive()) co_return;
     }
-    const float duration = s->_duration;
-    for (float timer = 0.f; timer < duration;) {
-      if (!me._rt) co_return;
+    for (float timer = 0.f;;) {
+      if (!alive()) co_return;
+      const float duration = me._settings->_duration;
+      if (!(timer < duration)) break;
       me.Pose(timer / duration, reversed);
       raisePending();
       if (!current()) co_return;
@@ -89,8 +114,9 @@ engine::Routine AnimationInstance::Passes(std::shared_ptr<AnimationInstance> sel
       co_await engine::NextFrame();
       waited = true;
     }
-    if (me._rt) me.Pose(1.f, reversed);
-    switch (s->_playBackType) {
+    const PlayBack type = me._settings->_playBackType;
+    me.Pose(1.f, reversed);
+    switch (type) {
       case PlayBack::PlayOnce:
         me.routine_ = {};
         if (endCallBack) endCallBack();

@@ -56,8 +56,17 @@ void AnimationService::Unregister(Key key, const AnimationInstance* instance) {
 }
 
 void AnimationService::SweepDead() {
-  std::erase_if(_animationInstances, [](const auto& kv) { return !kv.second.element; });
+  // An entry whose element is gone is dropped without Stopped, but its routine ends too:
+  // a loop would otherwise run on with nothing left to find it by.
+  std::vector<engine::RoutineHandle> orphans;
+  std::erase_if(_animationInstances, [&](const auto& kv) {
+    if (kv.second.element) return false;
+    if (kv.second.instance) orphans.push_back(kv.second.instance->Routine());
+    return true;
+  });
   sweepAt_ = std::max<std::size_t>(64, _animationInstances.size() * 2);
+  if (AnimationService* host = _instance.get())
+    for (const engine::RoutineHandle& routine : orphans) host->StopRoutine(routine);
 }
 
 AnimationService::InstancePtr AnimationService::Play(engine::RectTransform* element, AnimationSettings* animationToPlay,

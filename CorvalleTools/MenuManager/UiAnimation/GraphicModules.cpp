@@ -1,5 +1,6 @@
 #include "CorvalleTools/MenuManager/UiAnimation/GraphicModules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -150,7 +151,10 @@ void AnimationTextAppearModule::UpdateCallback(AnimationInstance& instance, floa
   engine::Text* text = Recorded<engine::Text>(instance, kText);
   if (!text) return;
   const float r = _reversed ? 1.f - ratio : ratio;
-  text->SetMaxVisibleCharacters(static_cast<int>(std::ceil(r * static_cast<float>(Utf16Length(text->text())))));
+  // A curve may overshoot by any amount or give NaN: the count stays within the text.
+  const int length = Utf16Length(text->text());
+  const float shown = std::ceil(r * static_cast<float>(length));
+  text->SetMaxVisibleCharacters(std::isnan(shown) ? 0 : static_cast<int>(std::clamp(shown, 0.f, static_cast<float>(length))));
 }
 
 }  // namespace CorvalleTools::Menus

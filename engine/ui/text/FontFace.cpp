@@ -129,10 +129,15 @@ bool FontFace::Rasterize(std::uint32_t glyphIndex, int pixelSize, bool emboldenO
   if (emboldenOutline && slot->format == FT_GLYPH_FORMAT_OUTLINE) FT_Outline_Embolden(&slot->outline, pixelSize * 3);
   if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return false;
   const FT_Bitmap& bm = slot->bitmap;
-  out.width = static_cast<int>(bm.width);
-  out.height = static_cast<int>(bm.rows);
   out.left = slot->bitmap_left;
   out.top = slot->bitmap_top;
+  // A damaged font can give a bitmap with no buffer, no width but rows, or rows shorter
+  // than its width: nothing to copy, so a glyph without pixels, like a space.
+  if (bm.buffer == nullptr || bm.width == 0 || bm.rows == 0 || bm.pitch < static_cast<int>(bm.width) ||
+      bm.pixel_mode != FT_PIXEL_MODE_GRAY)
+    return true;
+  out.width = static_cast<int>(bm.width);
+  out.height = static_cast<int>(bm.rows);
   out.pixels.resize(static_cast<std::size_t>(out.width) * out.height);
   for (int row = 0; row < out.height; ++row) {
     const unsigned char* src = bm.buffer + static_cast<std::ptrdiff_t>(row) * bm.pitch;

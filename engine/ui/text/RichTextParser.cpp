@@ -1,6 +1,7 @@
 #include "engine/ui/text/RichTextParser.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "engine/math/ColorUtility.h"
 
@@ -66,10 +67,11 @@ std::string_view Unquote(std::string_view v) {
   return v;
 }
 
-bool ParseFloat(std::string_view v, float& out) {
+// A finite number within [low, high]; "inf" and "nan" read as numbers but are not values here.
+bool ParseFloat(std::string_view v, float low, float high, float& out) {
   if (!v.empty() && v.front() == '+') v.remove_prefix(1);
   const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
-  return ec == std::errc() && end == v.data() + v.size();
+  return ec == std::errc() && end == v.data() + v.size() && std::isfinite(out) && out >= low && out <= high;
 }
 
 bool ParseInt(std::string_view v, int& out) {
@@ -144,12 +146,12 @@ class Parser {
     out_.items.push_back(item);
   }
 
-  std::uint16_t CurrentStyle() {
+  std::uint32_t CurrentStyle() {
     if (styleChanged_) {
       out_.styles.push_back(state_);
       styleChanged_ = false;
     }
-    return static_cast<std::uint16_t>(out_.styles.size() - 1);
+    return static_cast<std::uint32_t>(out_.styles.size() - 1);
   }
   void SetState(const RichTextStyle& s) {
     state_ = s;
@@ -193,13 +195,13 @@ class Parser {
     if (EqualsNoCase(name, "size")) {
       float v = 0.f;
       if (!value.empty() && value.back() == '%') {
-        if (!ParseFloat(value.substr(0, value.size() - 1), v) || v < 0.f) return false;
+        if (!ParseFloat(value.substr(0, value.size() - 1), 0.f, kRichTextMaxSizePercent, v)) return false;
         next.sizeScale = v / 100.f;
         next.sizeAbsolute = 0.f;
       } else {
         std::string_view number = value;
         if (number.size() > 2 && EqualsNoCase(number.substr(number.size() - 2), "px")) number.remove_suffix(2);
-        if (!ParseFloat(number, v) || v <= 0.f) return false;
+        if (!ParseFloat(number, 0.f, kRichTextMaxSizePixels, v) || v <= 0.f) return false;
         next.sizeAbsolute = v;
       }
       return Push(size_, next);
@@ -209,7 +211,8 @@ class Parser {
       std::string_view number = value;
       const bool em = number.size() > 2 && EqualsNoCase(number.substr(number.size() - 2), "em");
       if (em || (number.size() > 2 && EqualsNoCase(number.substr(number.size() - 2), "px"))) number.remove_suffix(2);
-      if (!ParseFloat(number, v)) return false;
+      const float bound = em ? kRichTextMaxVoffsetEm : kRichTextMaxVoffsetPixels;
+      if (!ParseFloat(number, -bound, bound, v)) return false;
       next.voffsetEm = em ? v : 0.f;
       next.voffsetPixels = em ? 0.f : v;
       return Push(voffset_, next);

@@ -23,11 +23,19 @@ struct RichTextStyle {
   float VerticalOffset(float size) const { return voffsetEm * size + voffsetPixels; }
 };
 
+// Bounds of tag values. A value that is not finite or lies outside them leaves its tag as
+// literal text: <size=N%> from 0 to 1000%, <size=N> above 0 up to 1000 pixels,
+// <voffset=Nem> within +-10 em, <voffset=N> within +-1000 pixels.
+inline constexpr float kRichTextMaxSizePercent = 1000.f;
+inline constexpr float kRichTextMaxSizePixels = 1000.f;
+inline constexpr float kRichTextMaxVoffsetEm = 10.f;
+inline constexpr float kRichTextMaxVoffsetPixels = 1000.f;
+
 // One piece of a parsed rich text.
 struct RichTextItem {
   enum class Kind : std::uint8_t { Character, Sprite, LineBreak };
   Kind kind = Kind::Character;
-  std::uint16_t style = 0;
+  std::uint32_t style = 0;  // into RichText::styles; as wide as the vector can grow here
   char32_t codepoint = 0;
   int spriteIndex = -1;  // <sprite index="i">; -1 for a sprite picked by name
   int spriteName = -1;   // into RichText::spriteNames
@@ -47,7 +55,8 @@ struct RichText {
 // Turns a UTF-8 string with tags into items. Understood: <color=#RRGGBB[AA]> </color>,
 // <size=N%> <size=N> </size>, <voffset=Nem> <voffset=N> </voffset>, <br> <br/>, <b> </b>,
 // <i> </i>, <sprite index="i">, <sprite name="n">; a newline breaks the line too. Anything
-// else that looks like a tag (unknown name, bad value, no closing '>') stays literal text.
+// else that looks like a tag (unknown name, bad or out-of-bounds value, no closing '>') stays
+// literal text.
 // A closing tag with nothing open does nothing.
 void ParseRichText(std::string_view text, RichText& out);
 

@@ -19,7 +19,7 @@ struct GlyphQuad {
   const Font* font = nullptr;
   std::uint32_t glyphIndex = 0;
   FontStyle style = FontStyle::Normal;
-  std::uint16_t textStyle = 0;  // the rich-text state it was drawn in (recolouring)
+  std::uint32_t textStyle = 0;  // the rich-text state it was drawn in (recolouring)
   float fontSize = 0.f;         // pixels per em it was laid out at
   Vector2 origin{0.f};          // pen position on the baseline
   Rect rect;                    // glyph box from the font's design metrics

@@ -33,7 +33,7 @@ class TextLayout {
     const GlyphMetrics* glyph = nullptr;
     const Sprite* sprite = nullptr;
     FontStyle fontStyle = FontStyle::Normal;
-    std::uint16_t textStyle = 0;
+    std::uint32_t textStyle = 0;
     bool space = false;
     bool lineBreak = false;
     bool character = false;  // counts as a shown character (glyphs, spaces, sprites)

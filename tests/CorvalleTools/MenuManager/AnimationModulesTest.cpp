@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "AnimationWorld.h"
@@ -109,6 +110,32 @@ TEST(AnimationModulesTest, EachModuleWritesItsPropertyForARatio) {
     auto instance = s->InstanceFromSettings(*AnimationService::Instance(), *w.rt);
     s->UpdateCallback(*instance, c.ratio);
     c.check(*w.rt);
+  }
+}
+
+// Curves that overshoot far past their ends or give NaN: the text shows between none of
+// its characters and all of them.
+TEST(AnimationModulesTest, TextAppearingStaysWithinTheTextForAnyRatio) {
+  struct Case {
+    float ratio;
+    bool reversed;
+    int visible;
+  } cases[] = {
+      {2e11f, false, 5},   {2.3e37f, false, 5},  {1e38f, true, 0},    {-2e11f, false, 0},
+      {-3e38f, true, 5},   {NAN, false, 0},      {NAN, true, 0},      {INFINITY, false, 5},
+      {-INFINITY, false, 0}, {1.5f, false, 5},   {0.3f, false, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.ratio << (c.reversed ? " reversed" : ""));
+    AnimationWorld w;
+    w.rt->gameObject()->AddComponent<engine::Text>()->SetText("abcde");
+    auto* m = Module<AnimationTextAppearModule>();
+    m->_reversed = c.reversed;
+    auto* s = engine::Asset::Create<AnimationSettings>();
+    s->AddModule(m);
+    auto instance = s->InstanceFromSettings(*AnimationService::Instance(), *w.rt);
+    s->UpdateCallback(*instance, c.ratio);
+    EXPECT_EQ(Visible(*w.rt), c.visible);
   }
 }
 

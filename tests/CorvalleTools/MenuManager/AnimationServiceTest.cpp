@@ -119,6 +119,64 @@ TEST(AnimationServiceTest, ReplacingAndStoppingKeepOneEntryPerElement) {
   EXPECT_FALSE(orphan->IsPlaying());
 }
 
+// Settings freed while a pass waits out its delay: the pass ends when it resumes, without
+// reading them, posing or calling back.
+TEST(AnimationSettingsTest, SettingsFreedDuringTheDelayEndThePassUntouched) {
+  const std::pair<PlayBack, float> cases[] = {{PlayBack::PlayOnce, 0.5f}, {PlayBack::Loop, 0.5f},
+                                              {PlayBack::PingPong, 0.5f}, {PlayBack::PlayOnce, 1e30f},
+                                              {PlayBack::Loop, 1e30f},   {PlayBack::PingPong, 1e30f}};
+  for (const auto& [type, delay] : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(type) << " after " << delay << " s");
+    AnimationWorld w;
+    AnimationSettings* s = w.Settings(type, 1.f, delay);
+    int ends = 0;
+    auto instance = AnimationService::Play(w.rt, s, [&] { ++ends; });
+    w.Frames(2);
+    const int updates = w.probe->updates;
+    engine::Object::DestroyImmediate(s);
+    w.Frames(12);
+    EXPECT_EQ(w.probe->updates, updates);
+    EXPECT_EQ(ends, 0);
+    EXPECT_FALSE(instance->IsPlaying());
+    AnimationService::StopAllAnimations();
+    EXPECT_EQ(instance.use_count(), 1) << "nothing else holds the ended instance";
+  }
+}
+
+// A loop whose element goes, during its delay or its pass: its routine ends with the element,
+// and stopping every animation in the same frame ends it too.
+TEST(AnimationServiceTest, LoopsOfDestroyedElementsEndWithThem) {
+  struct Case {
+    const char* name;
+    float delay;
+    bool immediate;  // destroyed at once, then every animation stopped in that frame
+  } cases[] = {
+      {"during a long delay", 100.f, false},
+      {"during a pass", 0.f, false},
+      {"during a long delay, then stop all", 100.f, true},
+      {"during a pass, then stop all", 0.f, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AnimationWorld w;
+    engine::RectTransform* doomed = AnimationWorld::Rect("Doomed", w.rt->parent());
+    auto instance = AnimationService::Play(doomed, w.Settings(PlayBack::Loop, 1.f, c.delay));
+    w.Frames(2);
+    ASSERT_TRUE(instance->IsPlaying());
+    if (c.immediate) {
+      engine::Object::DestroyImmediate(doomed->gameObject());
+      AnimationService::StopAllAnimations();
+    } else {
+      engine::Object::Destroy(doomed->gameObject());
+      w.Frames(2);
+    }
+    EXPECT_FALSE(instance->IsPlaying());
+    AnimationService::StopAllAnimations();
+    EXPECT_EQ(AnimationService::RegisteredCount(), 0u);
+    EXPECT_EQ(instance.use_count(), 1) << "no routine holds the instance";
+  }
+}
+
 TEST(AnimationServiceTest, HostUnderTheMenuRegistryAndRegistryEmptiedAtTeardown) {
   {
     AnimationWorld w;

@@ -58,10 +58,14 @@ TEST_F(ColorPickerTest, HexInputSetsTheColourOrPutsTheOldOneBack) {
   EXPECT_EQ(preview->color(), engine::Color(1.f, 0.f, 0.f, 1.f));
   EXPECT_FALSE(picker->AimRT->gameObject()->activeSelf());
   EXPECT_EQ(picker->Inputfield->text(), "#FF0000");
-  picker->Inputfield->SetTextWithoutNotify("zz");
-  picker->TrySetColor(std::string("zz"));
-  EXPECT_EQ(picker->Inputfield->text(), "#FF0000");
-  EXPECT_EQ(picker->GetColor(), engine::Color(1.f, 0.f, 0.f, 1.f));
+  // Not a colour, too many digits, far too many: the old colour comes back each time.
+  for (const std::string& typed : {std::string("zz"), std::string("#00FF00FF0"), "#" + std::string(2048, '0')}) {
+    picker->Inputfield->SetTextWithoutNotify(typed);
+    picker->TrySetColor(typed);
+    EXPECT_EQ(picker->Inputfield->text(), "#FF0000") << typed.size();
+    EXPECT_EQ(picker->GetColor(), engine::Color(1.f, 0.f, 0.f, 1.f)) << typed.size();
+    EXPECT_EQ(preview->color(), engine::Color(1.f, 0.f, 0.f, 1.f)) << typed.size();
+  }
 }
 
 TEST_F(ColorPickerTest, InputTextIsDarkOnLightColours) {

@@ -56,6 +56,35 @@ TEST(TouchTimelineTest, BadEntriesNameTheirPlace) {
       {R"({"touches": [{"finger": 0, "time": 0, "phase": "lifted", "position": {"x": 0, "y": 0}}]})",
        "/touches/0/phase"},
       {R"({"touches": [{"finger": 0, "time": 0, "phase": "began", "position": {"x": 0}}]})", "/touches/0/position"},
+      // Positions that would become infinity as floats.
+      {R"({"touches": [{"finger": 0, "time": 0, "phase": "began", "position": {"x": 1e300, "y": 0}}]})",
+       "/touches/0/position"},
+      {R"({"touches": [{"finger": 0, "time": 0, "phase": "began", "position": {"x": 0, "y": -1e300}}]})",
+       "/touches/0/position"},
+      {R"({"touches": [{"finger": 0, "time": 0, "phase": "began", "position": {"x": 0, "y": 0}},
+                       {"finger": 0, "time": 1, "phase": "moved", "position": {"x": 3.5e38, "y": 0}}]})",
+       "/touches/1/position"},
+      // A finger moved, held or lifted before it went down: the entry in the file is named.
+      {R"({"touches": [{"finger": 0, "time": 0, "phase": "moved", "position": {"x": 0, "y": 0}}]})",
+       "/touches/0/phase"},
+      {R"({"touches": [{"finger": 0, "time": 0, "phase": "ended", "position": {"x": 0, "y": 0}}]})",
+       "/touches/0/phase"},
+      {R"({"touches": [{"finger": 0, "time": 0, "phase": "stationary", "position": {"x": 0, "y": 0}}]})",
+       "/touches/0/phase"},
+      {R"({"touches": [{"finger": 0, "time": 0, "phase": "cancelled", "position": {"x": 0, "y": 0}}]})",
+       "/touches/0/phase"},
+      {R"({"touches": [{"finger": 0, "time": 0, "phase": "began", "position": {"x": 0, "y": 0}},
+                       {"finger": 1, "time": 0.5, "phase": "moved", "position": {"x": 0, "y": 0}}]})",
+       "/touches/1/phase"},
+      // Earlier in time than the finger's "began", though later in the file.
+      {R"({"touches": [{"finger": 0, "time": 1, "phase": "began", "position": {"x": 0, "y": 0}},
+                       {"finger": 0, "time": 0.5, "phase": "moved", "position": {"x": 0, "y": 0}}]})",
+       "/touches/1/phase"},
+      // A lifted finger has to go down again before it moves.
+      {R"({"touches": [{"finger": 0, "time": 0, "phase": "began", "position": {"x": 0, "y": 0}},
+                       {"finger": 0, "time": 0.1, "phase": "ended", "position": {"x": 0, "y": 0}},
+                       {"finger": 0, "time": 0.2, "phase": "moved", "position": {"x": 0, "y": 0}}]})",
+       "/touches/2/phase"},
   };
   for (const Row& row : rows) {
     try {
@@ -67,6 +96,22 @@ TEST(TouchTimelineTest, BadEntriesNameTheirPlace) {
     }
   }
   EXPECT_THROW(engine::TouchTimeline::Load("/nonexistent/walk.json"), engine::DataError);
+}
+
+// The largest floats are positions still; every scripted input the app ships loads.
+TEST(TouchTimelineTest, FloatRangePositionsAndTheShippedTimelinesLoad) {
+  const engine::TouchTimeline far = engine::TouchTimeline::Parse(Json::parse(R"({"touches": [
+    {"finger": 0, "time": 0, "phase": "began", "position": {"x": 3.4e38, "y": -3.4e38}},
+    {"finger": 0, "time": 1, "phase": "cancelled", "position": {"x": 0, "y": 0}}]})"));
+  ASSERT_EQ(far.entries.size(), 2u);
+  EXPECT_FLOAT_EQ(far.entries[0].position.x, 3.4e38f);
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(GRAVELMARCH_ASSETS_DIR) / ".." / "app" / "input")) {
+    if (entry.path().extension() != ".json") continue;
+    ++files;
+    EXPECT_NO_THROW(engine::TouchTimeline::Load(entry.path().string())) << entry.path();
+  }
+  EXPECT_GT(files, 0);
 }
 
 // Found by fuzzing: an entry 10^7 s in used to reserve a slot for each of the 6 * 10^8 frames

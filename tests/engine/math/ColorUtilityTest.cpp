@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace engine {
 namespace {
 
@@ -25,6 +27,8 @@ TEST(ColorUtilityTest, ParsesHtmlColours) {
       {"#FF88", true, 255, 255, 136, 136},   {"#FF880", false, 0, 0, 0, 0},
       {"", false, 0, 0, 0, 0},               {"#", false, 0, 0, 0, 0},
       {"notacolour", false, 0, 0, 0, 0},
+      // Longer than any colour: refused without reading past the eight digits.
+      {"#FF8800801", false, 0, 0, 0, 0},     {"#FF880080FF880080", false, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     Color out(0.1f, 0.1f, 0.1f, 0.1f);
@@ -38,6 +42,8 @@ TEST(ColorUtilityTest, ParsesHtmlColours) {
     EXPECT_NEAR(out.b * 255.f, c.b, 1e-3f) << c.text;
     EXPECT_NEAR(out.a * 255.f, c.a, 1e-3f) << c.text;
   }
+  const std::string huge = "#" + std::string(4096, 'F');
+  EXPECT_FALSE(ColorUtility::ParseHtmlString(huge).has_value());
   const Color back = *ColorUtility::ParseHtmlString("#" + ColorUtility::ToHtmlStringRGBA(
                                                               Color(0.2f, 0.4f, 0.6f, 0.8f)));
   EXPECT_EQ(back, Color(0.2f, 0.4f, 0.6f, 0.8f));

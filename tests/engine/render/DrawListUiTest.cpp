@@ -129,4 +129,41 @@ TEST_F(DrawListUiTest, WorldCanvasesFollowTheSceneBackToFrontInEachCameraThatSee
   EXPECT_NEAR(items[1].depth, 15.f, 1e-3f);
 }
 
+// A camera's own picture: its scene, the world canvases it sees and the canvases placed on it;
+// the screen's overlay canvases and another camera's canvases are not in it.
+TEST_F(DrawListUiTest, ACameraPictureHoldsItsWorldAndCameraCanvasesButNotTheOverlay) {
+  Camera* filmed = MakeCamera();
+  Camera* other = MakeCamera();
+  other->depth = 1;
+  Canvas* overlay = MakeCanvas("Overlay");
+  MakeImage("OverlayImage", overlay->transform(), {100, 100}, {50, 50});
+  Canvas* world = MakeCanvas("World");
+  world->renderMode = RenderMode::WorldSpace;
+  Rt(world->gameObject())->SetSizeDelta({1, 0.2f});
+  Image* worldImage = MakeStretched("Fill", world->transform())->AddComponent<Image>();
+  world->transform()->SetPosition({0, 1, 0});
+  Canvas* onFilmed = MakeCanvas("OnFilmed");
+  onFilmed->renderMode = RenderMode::ScreenSpaceCamera;
+  onFilmed->worldCamera = filmed;
+  Image* onFilmedImage = MakeImage("OnFilmedImage", onFilmed->transform(), {200, 200}, {100, 100});
+  Canvas* onOther = MakeCanvas("OnOther");
+  onOther->renderMode = RenderMode::ScreenSpaceCamera;
+  onOther->worldCamera = other;
+  MakeImage("OnOtherImage", onOther->transform(), {200, 200}, {100, 100});
+
+  Canvas::ForceUpdateCanvases();
+  builder_.BuildCamera(eng, *filmed, 320, 200, list_);
+  ASSERT_EQ(list_.passes.size(), 1u);
+  std::vector<ObjectId> sources;
+  for (const DrawItem& i : list_.passes[0].items) sources.push_back(i.source);
+  ASSERT_EQ(sources.size(), 2u);
+  EXPECT_EQ(sources[0], worldImage->id());
+  EXPECT_EQ(list_.passes[0].items[0].pass, DrawPass::WorldCanvas);
+  EXPECT_EQ(sources[1], onFilmedImage->id());
+  EXPECT_EQ(list_.passes[0].items[1].pass, DrawPass::ScreenCanvas);
+
+  // The full frame still has every canvas.
+  EXPECT_EQ(Build().itemCount(), 2u + 1u + 1u + 1u);
+}
+
 }  // namespace

@@ -3,9 +3,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/reflect/DataError.h"
+#include "engine/reflect/Json.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/runtime/Engine.h"
@@ -82,7 +85,65 @@ TEST_F(SpriteSheetTest, BadSheetsFailNamingTheFileAndWhatWasExpected) {
     EXPECT_FALSE(eng->assets().IsLoaded(path)) << c.what;
   }
   Write("UI/Good.json", R"({"type": "SpriteSheet", "texture": "UI/Icons.png", "sprites": []})");
+  EXPECT_NE(eng->assets().Load("UI/Good"), nullptr);
   EXPECT_THROW(eng->assets().LoadOrThrow("UI/Good#nothing"), engine::DataError);
+}
+
+// Plain sprites and sheets are held to the same rules: a picture under the assets folder,
+// reached without "..", nor from the top, and rects inside it (NaN is never inside).
+TEST_F(SpriteSheetTest, BadSpritesAndSheetsFailAlike) {
+  // A picture outside the assets folder that a loader must not reach.
+  const std::filesystem::path outside = root.parent_path() / (root.filename().string() + "-outside.png");
+  std::filesystem::copy_file(root / "UI/Icons.png", outside, std::filesystem::copy_options::overwrite_existing);
+  const std::string climb = "../" + outside.filename().string();
+  struct Case {
+    const char* what;
+    std::string texture;
+    std::string rect;
+    const char* expected;  // where the sheet's entry fails; a sprite fails at the same field
+  } cases[] = {
+      {"climbing out", climb, R"({"x": 0, "y": 0, "z": 8, "w": 8})", "/texture"},
+      {"climbing out and back", "UI/../UI/Icons.png", R"({"x": 0, "y": 0, "z": 8, "w": 8})", "/texture"},
+      {"rooted", outside.string(), R"({"x": 0, "y": 0, "z": 8, "w": 8})", "/texture"},
+      {"empty", "", R"({"x": 0, "y": 0, "z": 8, "w": 8})", "/texture"},
+      {"missing", "UI/None.png", R"({"x": 0, "y": 0, "z": 8, "w": 8})", "/texture"},
+      {"past the right edge", "UI/Icons.png", R"({"x": 100, "y": 0, "z": 64, "w": 8})", "/rect"},
+      {"past the top edge", "UI/Icons.png", R"({"x": 0, "y": 60, "z": 8, "w": 8})", "/rect"},
+      {"left of the picture", "UI/Icons.png", R"({"x": -1, "y": 0, "z": 8, "w": 8})", "/rect"},
+      {"no width", "UI/Icons.png", R"({"x": 0, "y": 0, "z": 0, "w": 8})", "/rect"},
+      {"no height", "UI/Icons.png", R"({"x": 0, "y": 0, "z": 8, "w": -8})", "/rect"},
+  };
+  int i = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const engine::Json texture = c.texture;
+    const std::string sprite = "UI/BadSprite" + std::to_string(i);
+    const std::string sheet = "UI/BadSheet" + std::to_string(i++);
+    Write(sprite + ".json", R"({"type": "Sprite", "texture": )" + texture.dump() + R"(, "rect": )" + c.rect + "}");
+    Write(sheet + ".json", R"({"type": "SpriteSheet", "texture": )" + texture.dump() +
+                               R"(, "sprites": [{"name": "a", "rect": )" + c.rect + "}]}");
+    const std::string sheetField = std::string(c.expected) == "/rect" ? "/sprites/0/rect" : "/texture";
+    const std::pair<std::string, std::string> loads[] = {{sprite, c.expected}, {sheet, sheetField}};
+    for (const auto& [path, field] : loads) {
+      try {
+        eng->assets().LoadOrThrow(path);
+        ADD_FAILURE() << path << " loaded";
+      } catch (const engine::DataError& e) {
+        EXPECT_NE(e.file().find(path), std::string::npos) << path;
+        EXPECT_EQ(e.path(), field) << path;
+      }
+      EXPECT_FALSE(eng->assets().IsLoaded(path)) << path;
+    }
+  }
+  std::filesystem::remove(outside);
+  // A width past the float range is no size either.
+  Write("UI/Huge.json", R"({"type": "Sprite", "texture": "UI/Icons.png", "rect": {"x": 0, "y": 0, "z": 1e39, "w": 8}})");
+  EXPECT_THROW(eng->assets().LoadOrThrow("UI/Huge"), engine::DataError);
+  Write("UI/Fine.json", R"({"type": "Sprite", "texture": "UI/Icons.png", "rect": {"x": 64, "y": 32, "z": 64, "w": 32}})");
+  auto* fine = eng->assets().Load<engine::Sprite>("UI/Fine");
+  ASSERT_NE(fine, nullptr);
+  EXPECT_EQ(fine->textureSize(), engine::Vector2(128.f, 64.f));
+  EXPECT_EQ(fine->uv(), engine::Vector4(0.5f, 0.5f, 1.f, 1.f));
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include "engine/services/PlayerPrefs.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <variant>
 
@@ -160,6 +164,47 @@ TEST(PlayerPrefsTest, CorruptFileIsMovedAsideAndPrefsStartEmpty) {
     EXPECT_EQ(nlohmann::json::parse(ReadFile(dir.path() / "prefs.json")), nlohmann::json({{"A", 1}}));
     EXPECT_EQ(ReadFile(dir.path() / "prefs.json.corrupt"), text);
   }
+}
+
+// Root reads any file: an ordinary user's identity for the length of a scope, so a file of
+// mode 000 is unreadable to the game as it is to a player.
+class AsOrdinaryUser {
+ public:
+  AsOrdinaryUser() {
+    if (::geteuid() == 0) switched_ = ::seteuid(65534) == 0;
+  }
+  ~AsOrdinaryUser() {
+    if (switched_) {
+      EXPECT_EQ(::seteuid(0), 0);
+    }
+  }
+  AsOrdinaryUser(const AsOrdinaryUser&) = delete;
+  AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
+
+ private:
+  bool switched_ = false;
+};
+
+TEST(PlayerPrefsTest, AnUnreadableFileIsKeptAsideBeforeANewOneIsWritten) {
+  namespace fs = std::filesystem;
+  TempDataDir dir;
+  WriteFile(dir.path() / "prefs.json", R"({"A": 5})");
+  fs::permissions(dir.path() / "prefs.json", fs::perms::none);
+  fs::permissions(dir.path(), fs::perms::all);  // the ordinary user may still write the folder
+  {
+    AsOrdinaryUser user;
+    ASSERT_FALSE(std::ifstream(dir.path() / "prefs.json").is_open()) << "the file reads: nothing to test";
+    engine::Engine eng;
+    engine::LogCapture cap;
+    EXPECT_FALSE(PlayerPrefs::HasKey("A"));
+    EXPECT_EQ(cap.Count(engine::LogType::Error), 1);
+    EXPECT_TRUE(cap.Contains(engine::LogType::Error, "prefs.json.corrupt"));
+    PlayerPrefs::SetInt("B", 1);
+    PlayerPrefs::Save();
+  }
+  fs::permissions(dir.path() / "prefs.json.corrupt", fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(ReadFile(dir.path() / "prefs.json.corrupt"), R"({"A": 5})");
+  EXPECT_EQ(nlohmann::json::parse(ReadFile(dir.path() / "prefs.json")), nlohmann::json({{"B", 1}}));
 }
 
 TEST(PlayerPrefsTest, EntriesOfOtherTypesAreDroppedWithAWarning) {

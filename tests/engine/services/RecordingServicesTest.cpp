@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <fstream>
 
 #include "core/TempDataDir.h"
@@ -41,6 +44,38 @@ TEST(RecordingServicesTest, EveryCallBecomesOneJsonLineInTheDataFolder) {
   ASSERT_EQ(haptics.size(), 2u);
   EXPECT_EQ(haptics[0]["preset"], 4);
   EXPECT_EQ(haptics[1]["call"], "Stop");
+}
+
+// A symbolic link in a record file's place is not followed: the file it points at stays as
+// it was, the link goes aside as "<name>.corrupt" with one warning, and a new file starts.
+TEST(RecordingServicesTest, RecordFilesRefuseSymbolicLinksAndMoveThemAside) {
+  namespace fs = std::filesystem;
+  TempDataDir dir;
+  TempDataDir elsewhere;  // stands for any file the user can write
+  const std::string victim = elsewhere.File("passwd");
+  TempDataDir::Write(victim, "root:x:0:0\n");
+  const char* names[] = {"analytics.jsonl", "publisher.jsonl", "haptics.jsonl"};
+  for (const char* name : names) fs::create_symlink(victim, dir.File(name));
+  ::setenv("GRAVELMARCH_DATA_DIR", dir.path().c_str(), 1);
+  engine::Engine eng;
+  engine::LogCapture log;
+  for (int round = 0; round < 2; ++round) {
+    engine::AnalyticsSdk::Current().NewDesignEvent("Ally_Died", {});
+    engine::PublisherSdk::Current().GetLevel(3).ProgressionStart();
+    engine::Haptics::Current().Stop();
+  }
+  EXPECT_EQ(TempDataDir::Read(victim), "root:x:0:0\n");
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(fs::is_symlink(dir.File(name)));
+    EXPECT_EQ(Lines(dir.File(name)).size(), 2u);
+    EXPECT_TRUE(fs::is_symlink(dir.File(std::string(name) + ".corrupt")));
+    EXPECT_EQ(fs::read_symlink(dir.File(std::string(name) + ".corrupt")), victim);
+    int warnings = 0;
+    for (const std::string& text : log.Texts(engine::LogType::Warning))
+      if (text.find(dir.File(name) + " ") != std::string::npos) ++warnings;
+    EXPECT_EQ(warnings, 1);
+  }
 }
 
 TEST(RecordingServicesTest, RemoteConfigurationComesFromTheDataFolderFile) {

@@ -19,6 +19,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/services/images/ImageCodec.h"
 #include "engine/services/images/Texture2D.h"
+#include "engine/ui/UiTestScene.h"
 #include "support/VirtualDisplay.h"
 
 using namespace engine;
@@ -86,6 +87,52 @@ TEST(ScreenCaptureWindowTest, TheFrameAtItsEndIsWrittenAsPng) {
   EXPECT_GT(shot.GetPixel(270, 480).r, 0.4f);
   EXPECT_EQ(shot.GetPixel(5, 5), Color(0, 0, 1, 1));
   std::filesystem::remove(file);
+}
+
+// Canvases in the world and on the camera are in its picture; the screen's overlay is not.
+TEST(ScreenCaptureWindowTest, ACameraPictureShowsItsWorldAndCameraCanvases) {
+  GM_NEED_DISPLAY();
+  Engine eng;
+  std::string error;
+  auto window = DesktopWindow::Open(eng, {}, error);
+  ASSERT_NE(window, nullptr) << error;
+  Material red;
+  Camera* camera = RedCubeOnBlue(red);
+  // A green world canvas of 1 x 1 units above the cube.
+  Canvas* world = uitest::MakeCanvas("World");
+  world->renderMode = RenderMode::WorldSpace;
+  uitest::Rt(world->gameObject())->SetSizeDelta({1, 1});
+  uitest::MakeStretched("Green", world->transform())->AddComponent<Image>()->SetColor(Color::green());
+  world->transform()->SetPosition({0, 2, 0});
+  // A yellow square in the lower-right corner of a canvas on the camera.
+  Canvas* onCamera = uitest::MakeCanvas("OnCamera");
+  onCamera->renderMode = RenderMode::ScreenSpaceCamera;
+  onCamera->worldCamera = camera;
+  onCamera->planeDistance = 3.f;
+  Image* corner = uitest::MakeImage("Corner", onCamera->transform(), {0, 0}, {200, 200});
+  auto* rt = uitest::Rt(corner->gameObject());
+  rt->SetAnchorMin({1, 0});
+  rt->SetAnchorMax({1, 0});
+  rt->SetAnchoredPosition({-100, 100});
+  corner->SetColor(Color(1, 1, 0, 1));
+  // White over the whole screen, on the screen alone.
+  Canvas* overlay = uitest::MakeCanvas("Overlay");
+  uitest::MakeStretched("White", overlay->transform())->AddComponent<Image>();
+  eng.Step(1.0 / 60.0);
+
+  Texture2D picture;
+  const int w = 270, h = 480;  // the screen's shape, so the camera canvas fits as laid out
+  ASSERT_TRUE(ScreenCapture::RenderCamera(*camera, w, h, picture, error)) << error;
+  const auto at = [&](Vector3 p) {
+    const Vector3 v = camera->WorldToViewportPoint(p);
+    return picture.GetPixel(static_cast<int>(v.x * w), static_cast<int>(v.y * h));
+  };
+  const Color cube = at({0, 0, -0.5f});
+  EXPECT_GT(cube.r, 0.4f);
+  EXPECT_LT(cube.g + cube.b, 0.2f);
+  EXPECT_EQ(at({0, 2, 0}), Color(0, 1, 0, 1)) << "the world canvas";
+  EXPECT_EQ(picture.GetPixel(w - 10, 10), Color(1, 1, 0, 1)) << "the camera canvas";
+  EXPECT_EQ(picture.GetPixel(10, h - 10), Color(0, 0, 1, 1)) << "no overlay: the background";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/math/ColorUtility.h"
 #include "engine/ui/text/RichTextParser.h"
 
 namespace {
@@ -63,6 +64,54 @@ TEST(RichTextParserTest, TagsSetAndRestoreTheirOwnPartOfTheStyle) {
   EXPECT_FLOAT_EQ(style(5).Size(20.f), 15.75f);
   EXPECT_TRUE(style(6).italic);
   EXPECT_EQ(rt.items[6].codepoint, U'i');
+}
+
+// Sizes and offsets that are not finite or beyond the bounds stay literal; the bounds hold.
+TEST(RichTextParserTest, SizeAndOffsetValuesMustBeFiniteAndWithinBounds) {
+  struct Case {
+    const char* tag;
+    bool applied;
+    float size;     // of a 20 px text
+    float voffset;  // pixels, at that size
+  } cases[] = {
+      {"<size=inf>", false, 20.f, 0.f},       {"<size=-inf>", false, 20.f, 0.f},
+      {"<size=nan>", false, 20.f, 0.f},       {"<size=nan%>", false, 20.f, 0.f},
+      {"<size=inf%>", false, 20.f, 0.f},      {"<size=1e38>", false, 20.f, 0.f},
+      {"<size=1e38%>", false, 20.f, 0.f},     {"<size=1000.5>", false, 20.f, 0.f},
+      {"<size=1000.5%>", false, 20.f, 0.f},   {"<size=1000>", true, 1000.f, 0.f},
+      {"<size=1000%>", true, 200.f, 0.f},     {"<size=0%>", true, 0.f, 0.f},
+      {"<voffset=nan>", false, 20.f, 0.f},    {"<voffset=nanem>", false, 20.f, 0.f},
+      {"<voffset=-inf>", false, 20.f, 0.f},   {"<voffset=1e30em>", false, 20.f, 0.f},
+      {"<voffset=10.5em>", false, 20.f, 0.f}, {"<voffset=1001px>", false, 20.f, 0.f},
+      {"<voffset=-10em>", true, 20.f, -200.f}, {"<voffset=1000>", true, 20.f, 1000.f},
+  };
+  for (const Case& c : cases) {
+    RichText rt;
+    engine::ParseRichText(std::string(c.tag) + "x", rt);
+    EXPECT_EQ(Shown(rt), c.applied ? "x" : std::string(c.tag) + "x") << c.tag;
+    const engine::RichTextStyle& style = rt.styles[rt.items.back().style];
+    EXPECT_FLOAT_EQ(style.Size(20.f), c.size) << c.tag;
+    EXPECT_FLOAT_EQ(style.VerticalOffset(style.Size(20.f)), c.voffset) << c.tag;
+  }
+}
+
+// Past 65,536 styles each character still carries its own colour, not an earlier one's.
+TEST(RichTextParserTest, StyleIndexesDoNotWrapOnLongTexts) {
+  constexpr int kStyles = 70000;
+  std::string text;
+  const auto hex = [](int k) {
+    return engine::ColorUtility::ToHtmlStringRGB(engine::Color(static_cast<float>(k % 256) / 255.f,
+                                                               static_cast<float>((k / 256) % 256) / 255.f,
+                                                               static_cast<float>(k / 65536) / 255.f));
+  };
+  for (int k = 0; k < kStyles; ++k) text += "<color=#" + hex(k) + ">a</color>";
+  RichText rt;
+  engine::ParseRichText(text, rt);
+  ASSERT_EQ(rt.items.size(), static_cast<std::size_t>(kStyles));
+  for (int k : {0, 65535, 65536, 65537, kStyles - 1}) {
+    const engine::RichTextStyle& style = rt.styles.at(rt.items[static_cast<std::size_t>(k)].style);
+    EXPECT_EQ(engine::ColorUtility::ToHtmlStringRGB(style.color), hex(k)) << k;
+  }
 }
 
 TEST(RichTextParserTest, SpritesByIndexAndNameAndUtf8) {
