@@ -164,7 +164,7 @@ TEST_P(HudLayoutWindowTest, PiecesLieOnTheScreenApartAndShowInPlay) {
   const fs::path png = dir_ / "play.png";
   const std::string cmd = std::string(gmtest::kXvfbRun) + " '" GRAVELMARCH_EXE "' --assets '" GRAVELMARCH_ASSETS_DIR
                           "' --data-dir '" + (dir_ / "data").string() + "' --window --window-size " +
-                          std::to_string(w) + "x" + std::to_string(h) + " --autoplay --seconds 10 --screenshot '" +
+                          std::to_string(w) + "x" + std::to_string(h) + " --autoplay --seconds 12 --screenshot '" +
                           png.string() + "' >'" + (dir_ / "out.txt").string() + "' 2>&1";
   const int rc = gmtest::RunIsolated(cmd);
   std::ifstream log(dir_ / "out.txt");
