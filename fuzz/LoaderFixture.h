@@ -7,6 +7,7 @@
 #include "FuzzFixture.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/object/GameObject.h"
+#include "engine/reflect/DataError.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 
@@ -24,6 +25,18 @@ class LoaderFixture {
   engine::AssetDatabase& assets() { return eng_.assets(); }
 
   void WriteInput(const std::uint8_t* data, std::size_t size) { WriteBytes(InputAssetFile(), data, size); }
+
+  // Writes the input and loads it as an asset: null when it is refused.
+  engine::Object* LoadInput(const std::uint8_t* data, std::size_t size) {
+    WriteInput(data, size);
+    try {
+      return assets().LoadOrThrow(kInputAsset);
+    } catch (const engine::DataError& e) {
+      // A clear refusal naming the file is the expected outcome for bad data.
+      Check(!e.file().empty(), "a data error names its file");
+      return nullptr;
+    }
+  }
 
   // Drops what the last input left behind; `loaded` is the input's asset or template, if any.
   void Clear(engine::Object* loaded) {

@@ -6,7 +6,6 @@
 
 #include "JsonMutator.h"
 #include "LoaderFixture.h"
-#include "engine/reflect/DataError.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteSheet.h"
 
@@ -31,13 +30,7 @@ void CheckSprite(const engine::Sprite& s) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::LoaderFixture& f = fuzz::LoaderFixture::Get();
-  f.WriteInput(data, size);
-  engine::Object* loaded = nullptr;
-  try {
-    loaded = f.assets().LoadOrThrow(fuzz::kInputAsset);
-  } catch (const engine::DataError& e) {
-    fuzz::Check(!e.file().empty(), "a data error names its file");
-  }
+  engine::Object* loaded = f.LoadInput(data, size);
   if (auto* sprite = dynamic_cast<engine::Sprite*>(loaded)) CheckSprite(*sprite);
   if (auto* sheet = dynamic_cast<engine::SpriteSheet*>(loaded)) {
     for (const auto& made : sheet->spriteAssets())

@@ -17,7 +17,6 @@
 #include "CorvalleTools/MenuManager/UiAnimation/AnimationService.h"
 #include "CorvalleTools/MenuManager/UiAnimation/AnimationSettings.h"
 #include "CorvalleTools/MenuManager/UiAnimation/TransformModules.h"
-#include "engine/reflect/DataError.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -151,13 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::LoaderFixture& f = fuzz::LoaderFixture::Get();
   static const bool modules = (WriteModules(), true);
   (void)modules;
-  f.WriteInput(data, size);
-  engine::Object* loaded = nullptr;
-  try {
-    loaded = f.assets().LoadOrThrow(fuzz::kInputAsset);
-  } catch (const engine::DataError& e) {
-    fuzz::Check(!e.file().empty(), "a data error names its file");
-  }
+  engine::Object* loaded = f.LoadInput(data, size);
   if (auto* settings = dynamic_cast<AnimationSettings*>(loaded)) {
     engine::GameObject* canvas = engine::CreateUiObject("Canvas");
     canvas->AddComponent<engine::Canvas>();

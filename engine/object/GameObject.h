@@ -51,10 +51,7 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     static_assert(RegisteredComponent<T>, "GetComponent<T> needs T to declare GM_OBJECT(T, Base)");
-    const TypeMatch match(T::StaticType());
-    for (auto& c : components_)
-      if (match(*c->type_)) return static_cast<T*>(c.get());
-    return nullptr;
+    return static_cast<T*>(FirstOfType(TypeOf<T>()));
   }
   template <class T>
   std::vector<T*> GetComponents() const {
@@ -65,9 +62,15 @@ class GameObject final : public Object {
   template <class T>
   void AppendComponents(std::vector<T*>& out) const {
     static_assert(RegisteredComponent<T>, "GetComponents<T> needs T to declare GM_OBJECT(T, Base)");
-    const TypeMatch match(T::StaticType());
+    const TypeInfo& want = TypeOf<T>();
+    const int slot = want.ChainSlot();
+    if (slot >= 0) {
+      for (auto& c : components_)
+        if (c->type_->chain[slot] == &want) out.push_back(static_cast<T*>(c.get()));
+      return;
+    }
     for (auto& c : components_)
-      if (match(*c->type_)) out.push_back(static_cast<T*>(c.get()));
+      if (c->type_->IsA(want)) out.push_back(static_cast<T*>(c.get()));
   }
   Component* GetComponent(const TypeInfo& type) const;
   template <class T>
@@ -88,6 +91,26 @@ class GameObject final : public Object {
   friend class Transform;
   friend class SceneManager;
   void RemoveComponent(Component* c);
+
+  // T's description, kept after the first call: StaticType() is an out-of-line call.
+  template <class T>
+  static const TypeInfo& TypeOf() {
+    static const TypeInfo& type = T::StaticType();
+    return type;
+  }
+  // The first component of `want` or a subtype, in order. The chain-slot test is made once,
+  // outside the loop, so each component costs one load and one comparison.
+  Component* FirstOfType(const TypeInfo& want) const {
+    const int slot = want.ChainSlot();
+    if (slot >= 0) {
+      for (auto& c : components_)
+        if (c->type_->chain[slot] == &want) return c.get();
+      return nullptr;
+    }
+    for (auto& c : components_)
+      if (c->type_->IsA(want)) return c.get();
+    return nullptr;
+  }
 
   Transform* transform_ = nullptr;
   Scene* scene_ = nullptr;

@@ -118,9 +118,12 @@ class TypeInfo {
     if (depth < kChainSlots) chain[depth] = this;
   }
 
+  // The chain slot that holds this type in every subtype's chain, or -1 when the chain
+  // overflowed and a subtype test must walk the bases.
+  int ChainSlot() const { return depth < kChainSlots && chain[depth] == this ? depth : -1; }
+
   bool IsA(const TypeInfo& other) const {
-    if (other.depth < kChainSlots && other.chain[other.depth] == &other)
-      return other.depth <= depth && chain[other.depth] == &other;
+    if (other.ChainSlot() >= 0) return other.depth <= depth && chain[other.depth] == &other;
     for (const TypeInfo* t = this; t; t = t->base)
       if (t == &other) return true;
     return false;
@@ -218,9 +221,7 @@ class TypeInfo {
 // A prepared "is this type `want` or derived from it" test, for loops over many types.
 class TypeMatch {
  public:
-  explicit TypeMatch(const TypeInfo& want)
-      : want_(&want),
-        slot_(want.depth < TypeInfo::kChainSlots && want.chain[want.depth] == &want ? want.depth : -1) {}
+  explicit TypeMatch(const TypeInfo& want) : want_(&want), slot_(want.ChainSlot()) {}
   bool operator()(const TypeInfo& type) const { return slot_ >= 0 ? type.chain[slot_] == want_ : type.IsA(*want_); }
 
  private:

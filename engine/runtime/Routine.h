@@ -136,6 +136,11 @@ struct WaitForEndOfFrame {
 };
 
 // Goes on at once when the condition already holds; otherwise checked every frame after Update.
+// GCC 12 destroys a temporary of a co_await operand twice. A predicate that owns something
+// (a shared or weak pointer, a string) must therefore be awaited as a named object:
+//   WaitUntil ready([owner] { ... });
+//   co_await ready;
+// A predicate capturing only references, pointers or plain values may be a temporary.
 struct WaitUntil {
   explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
   std::function<bool()> predicate;

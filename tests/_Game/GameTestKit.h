@@ -5,6 +5,9 @@
 #include <utility>
 #include <vector>
 
+#ifdef GRAVELMARCH_ASSETS_DIR
+#include "../support/GameAssets.h"  // AssetsConfig(), SpawnTemplate()
+#endif
 #include "_Game/Combat/ActionBazooka.h"
 #include "_Game/Combat/ActionLaser.h"
 #include "_Game/Combat/ActionMelee.h"
@@ -216,15 +219,6 @@ struct Timeline {
     return -1.f;
   }
 };
-
-#ifdef GRAVELMARCH_ASSETS_DIR
-// An engine reading the game's data under assets/.
-inline engine::EngineConfig AssetsConfig() {
-  engine::EngineConfig config;
-  config.assetsRoot = GRAVELMARCH_ASSETS_DIR;
-  return config;
-}
-#endif
 
 inline void StepUntil(engine::Engine& eng, float time, double dt = 0.01) {
   while (engine::Time::time() < time - 1e-6f) eng.Step(dt);

@@ -2,25 +2,17 @@
 // display: each faction's colour shows where its robot stands.
 #include <gtest/gtest.h>
 
-#include "support/ImageFile.h"
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 #include "engine/assets/AssetDatabase.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/gl/DesktopWindow.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/services/Screen.h"
-#include "engine/services/images/ImageCodec.h"
 #include "engine/services/images/Texture2D.h"
 #include "support/VirtualDisplay.h"
+#include "support/WindowShot.h"
 
 using namespace engine;
 
@@ -35,14 +27,11 @@ GameObject* Spawn(const char* path, Vector3 at) {
   return robot;
 }
 
-TEST(RobotLooksWindow, FactionColoursShowWhereTheRobotsStand) {
+using RobotLooksWindow = gmtest::WindowTest;
+
+TEST_F(RobotLooksWindow, FactionColoursShowWhereTheRobotsStand) {
   GM_NEED_DISPLAY();
-  EngineConfig config;
-  config.assetsRoot = GRAVELMARCH_ASSETS_DIR;
-  Engine eng(config);
-  std::string error;
-  auto window = DesktopWindow::Open(eng, {}, error);
-  ASSERT_NE(window, nullptr) << error;
+  ASSERT_TRUE(Open());
 
   auto* cam = GameObject::Create("Main Camera");
   cam->transform()->SetPosition({0, 3.5f, -6});
@@ -55,17 +44,9 @@ TEST(RobotLooksWindow, FactionColoursShowWhereTheRobotsStand) {
   GameObject* enemy = Spawn("Templates/Robots/Enemy/R01", {1.3f, 0, 0});
   ASSERT_TRUE(ally && enemy);
 
-  for (int i = 0; i < 150; ++i) {
-    window->PumpEvents();
-    eng.Step(1.0 / 60.0);
-  }
-  window->RequestScreenshot();
-  eng.Step(1.0 / 60.0);
-  const auto file = std::filesystem::temp_directory_path() / ("gravelmarch-robot-looks-" + std::to_string(::getpid()) + ".png");
-  ASSERT_TRUE(window->SaveScreenshot(file.string(), error)) << error;
-
+  RunFrames(150);
   Texture2D shot;
-  ASSERT_TRUE(gmtest::DecodeImageFile(file, shot));
+  ASSERT_TRUE(Shoot("robot-looks", shot));
   Camera* camera = cam->GetComponent<Camera>();
   auto at = [&](Vector3 world) {
     const Vector3 s = camera->WorldToScreenPoint(world);

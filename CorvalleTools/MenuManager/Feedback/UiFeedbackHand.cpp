@@ -191,7 +191,8 @@ engine::Routine HF::WaitMove(engine::Vector2 point, float inTime) {
   if (!hand) co_return;
   auto arrived = std::make_shared<bool>(false);
   hand->MoveTo(point, inTime, [arrived] { *arrived = true; });
-  co_await engine::WaitUntil([arrived] { return *arrived; });
+  engine::WaitUntil hasArrived([arrived] { return *arrived; });  // named: see engine::WaitUntil
+  co_await hasArrived;
 }
 
 engine::Routine HF::MovingTo(engine::Vector3 worldPoint, float inTime, engine::Camera* fromCamera) {

@@ -95,11 +95,13 @@ engine::Routine AnimationInstance::Passes(std::shared_ptr<AnimationInstance> sel
       const engine::Ticks until = RealTimeIn(wait);
       const auto frame = clock.frameCount;
       const std::weak_ptr<AnimationInstance> weak = self;
-      co_await engine::WaitUntil([&clock, weak, until, frame] {
+      // A named awaitable: the predicate owns a weak pointer (see engine::WaitUntil).
+      engine::WaitUntil delayOver([&clock, weak, until, frame] {
         if (clock.frameCount <= frame) return false;
         const std::shared_ptr<AnimationInstance> instance = weak.lock();
         return !instance || !instance->_rt || !instance->_settings || !instance->_caster || clock.unscaledTime >= until;
       });
+      co_await delayOver;
       waited = true;
       if (!alive()) co_return;
     }

@@ -12,6 +12,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/RectTransform.h"
+#include "support/GameAssets.h"
 
 namespace animtest {
 namespace {
@@ -23,12 +24,7 @@ using PlayBack = AnimationSettings::AnimationPlayBackType;
 
 // An engine reading the game's data under assets/.
 struct AssetsWorld {
-  static engine::EngineConfig Config() {
-    engine::EngineConfig config;
-    config.assetsRoot = GRAVELMARCH_ASSETS_DIR;
-    return config;
-  }
-  engine::Engine eng{Config()};
+  engine::Engine eng{gmtest::AssetsConfig()};
 };
 
 TEST(AnimationAssetsTest, SettingsLoadAndTheScreensPlayThem) {

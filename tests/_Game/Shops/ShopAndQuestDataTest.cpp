@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -35,6 +36,18 @@ struct DataLevel : SavedLevel {
     go->SetActive(true);
     return go->GetComponent<T>();
   }
+  // A station of each kind, apart and initialised: the robots, the repair, the upgrade. Empty
+  // when a template is missing.
+  std::vector<ShopStation*> SpawnShops() {
+    auto* robots = Spawn<ShopRobots>("Templates/Shops/ShopRobots");
+    auto* repair = Spawn<ShopRepair>("Templates/Shops/ShopRepair", engine::Vector3(10.f, 0.f, 0.f));
+    auto* upgrade = Spawn<ShopUpgrade>("Templates/Shops/ShopUpgrade", engine::Vector3(-10.f, 0.f, 0.f));
+    if (!(robots && repair && upgrade)) return {};
+    robots->Initialize();
+    repair->Initialize();
+    upgrade->Initialize();
+    return {robots, repair, upgrade};
+  }
 };
 
 }  // namespace
@@ -57,14 +70,9 @@ TEST(ShopAndQuestData, EveryShopTemplateSellsThroughItsPayZone) {
   w.level.SpawnPlayer({Robots::G01, Robots::B01});
   w.level.inventory->GetRobots()[1]->Alive = false;
   w.level.currency->AddMetal(1000.f, Currency::EventData::Types::Loot, engine::Vector3(0.f));
-  auto* robots = w.Spawn<ShopRobots>("Templates/Shops/ShopRobots");
-  auto* repair = w.Spawn<ShopRepair>("Templates/Shops/ShopRepair", engine::Vector3(10.f, 0.f, 0.f));
-  auto* upgrade = w.Spawn<ShopUpgrade>("Templates/Shops/ShopUpgrade", engine::Vector3(-10.f, 0.f, 0.f));
-  ASSERT_TRUE(robots && repair && upgrade);
-  robots->Initialize();
-  repair->Initialize();
-  upgrade->Initialize();
-  for (ShopStation* s : std::vector<ShopStation*>{robots, repair, upgrade}) {
+  const std::vector<ShopStation*> shops = w.SpawnShops();
+  ASSERT_EQ(shops.size(), 3u);
+  for (ShopStation* s : shops) {
     PayZone* zone = s->_payZone.get();
     ASSERT_NE(zone, nullptr);
     EXPECT_TRUE(zone->IsDelayed);
@@ -83,17 +91,12 @@ TEST(ShopAndQuestData, EveryShopTemplateLabelsItsPrice) {
   DataLevel w;
   w.level.SpawnPlayer({Robots::G01, Robots::B01});
   w.level.inventory->GetRobots()[1]->Alive = false;
-  auto* robots = w.Spawn<ShopRobots>("Templates/Shops/ShopRobots");
-  auto* repair = w.Spawn<ShopRepair>("Templates/Shops/ShopRepair", engine::Vector3(10.f, 0.f, 0.f));
-  auto* upgrade = w.Spawn<ShopUpgrade>("Templates/Shops/ShopUpgrade", engine::Vector3(-10.f, 0.f, 0.f));
-  ASSERT_TRUE(robots && repair && upgrade);
-  robots->Initialize();
-  repair->Initialize();
-  upgrade->Initialize();
+  const std::vector<ShopStation*> shops = w.SpawnShops();
+  ASSERT_EQ(shops.size(), 3u);
   const ShopPrices* prices = w.level.level->ShopPrices.get();
   const int expected[] = {prices->Price(Robots::B01), prices->RepairPrice(), prices->GetUpgradePrice(0)};
   int i = 0;
-  for (ShopStation* s : std::vector<ShopStation*>{robots, repair, upgrade}) {
+  for (ShopStation* s : shops) {
     PayZone* zone = s->_payZone.get();
     ASSERT_TRUE(zone && zone->_priceText);
     const std::string& shown = zone->_priceText->text();

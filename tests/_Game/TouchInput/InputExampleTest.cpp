@@ -2,13 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "_Game/TouchInput/InputExample.h"
-#include "engine/assets/AssetDatabase.h"
 #include "engine/core/Debug.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/runtime/Engine.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/ui/Text.h"
 #include "framework/TouchInput/TouchInputHandler.h"
+#include "support/GameAssets.h"
 
 namespace {
 
@@ -18,11 +17,7 @@ using engine::Vector2;
 constexpr double kFrame = 0.05;
 
 struct SampleWorld {
-  engine::Engine eng{[] {
-    engine::EngineConfig config;
-    config.assetsRoot = GRAVELMARCH_ASSETS_DIR;
-    return config;
-  }()};
+  engine::Engine eng{gmtest::AssetsConfig()};
   InputExample* sample = nullptr;
 
   explicit SampleWorld(int fingers = 2) {
@@ -34,11 +29,8 @@ struct SampleWorld {
     handler->Settings = settings;
     go->SetActive(true);
     handler->SetActive(true);
-    auto* tmpl = eng.assets().Load<engine::GameObject>("Templates/Samples/InputExample");
-    if (!tmpl) return;
-    engine::GameObject* root = engine::Instantiate(*tmpl);
-    root->SetActive(true);
-    sample = root->GetComponent<InputExample>();
+    if (engine::GameObject* root = gmtest::SpawnTemplate(eng, "Templates/Samples/InputExample"))
+      sample = root->GetComponent<InputExample>();
   }
 
   engine::ScriptedInput& input() { return engine::ScriptedInput::Get(); }

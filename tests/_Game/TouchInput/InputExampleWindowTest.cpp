@@ -2,22 +2,14 @@
 // a finger that is down shows its panel in the upper left corner.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-
 #include "_Game/TouchInput/InputExample.h"
-#include "engine/assets/AssetDatabase.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/gl/DesktopWindow.h"
-#include "engine/runtime/Engine.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/services/images/Texture2D.h"
 #include "engine/ui/Text.h"
 #include "framework/TouchInput/TouchInputHandler.h"
-#include "support/ImageFile.h"
 #include "support/VirtualDisplay.h"
+#include "support/WindowShot.h"
 
 using namespace engine;
 using CorvalleTools::TouchInput::FingerTouch;
@@ -27,14 +19,11 @@ using CorvalleTools::TouchInput::TouchManagerSettings;
 
 namespace {
 
-TEST(InputExampleWindow, AFingerDownShowsItsPanel) {
+using InputExampleWindow = gmtest::WindowTest;
+
+TEST_F(InputExampleWindow, AFingerDownShowsItsPanel) {
   GM_NEED_DISPLAY();
-  EngineConfig config;
-  config.assetsRoot = GRAVELMARCH_ASSETS_DIR;
-  Engine eng(config);
-  std::string error;
-  auto window = DesktopWindow::Open(eng, {}, error);
-  ASSERT_NE(window, nullptr) << error;
+  ASSERT_TRUE(Open());
 
   auto* cam = GameObject::Create("Main Camera")->AddComponent<Camera>();
   cam->clearFlags = CameraClearFlags::SolidColor;
@@ -43,10 +32,8 @@ TEST(InputExampleWindow, AFingerDownShowsItsPanel) {
   touch->SetActive(false);
   touch->AddComponent<TouchInputHandler>()->Settings = Asset::Create<TouchManagerSettings>("touchManagerSettings");
   touch->SetActive(true);
-  auto* tmpl = eng.assets().Load<GameObject>("Templates/Samples/InputExample");
-  ASSERT_NE(tmpl, nullptr);
-  GameObject* root = Instantiate(*tmpl);
-  root->SetActive(true);
+  GameObject* root = gmtest::SpawnTemplate(eng, "Templates/Samples/InputExample");
+  ASSERT_NE(root, nullptr);
   auto* sample = root->GetComponent<InputExample>();
 
   FingerTouch finger;
@@ -55,17 +42,9 @@ TEST(InputExampleWindow, AFingerDownShowsItsPanel) {
   finger.current = finger.previous = {530.f, 940.f};
   finger.holdDuration = 1.25f;
   sample->OnDown(finger);
-  for (int i = 0; i < 10; ++i) {
-    window->PumpEvents();
-    eng.Step(1.0 / 60.0);
-  }
-  window->RequestScreenshot();
-  eng.Step(1.0 / 60.0);
-  const auto file = std::filesystem::temp_directory_path() / ("gravelmarch-input-example-" + std::to_string(::getpid()) + ".png");
-  ASSERT_TRUE(window->SaveScreenshot(file.string(), error)) << error;
-
+  RunFrames(10);
   Texture2D shot;
-  ASSERT_TRUE(gmtest::DecodeImageFile(file, shot));
+  ASSERT_TRUE(Shoot("input-example", shot));
   // Fractions of the screen from the lower left: the panel spans 20..440 of 1080 across and
   // 20..220 of 1920 down from the top.
   auto at = [&](float fx, float fy) {

@@ -4,14 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/assets/AssetDatabase.h"
 #include "engine/math/Quat.h"
 #include "engine/object/GameObject.h"
 #include "engine/math/Vec.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/ui/Button.h"
+#include "support/GameAssets.h"
 
 namespace {
 
@@ -20,19 +19,13 @@ using Gravelmarch::AttackZoneButton;
 constexpr double kFrame = 0.02;
 
 struct ButtonWorld {
-  engine::Engine eng{[] {
-    engine::EngineConfig config;
-    config.assetsRoot = GRAVELMARCH_ASSETS_DIR;
-    return config;
-  }()};
+  engine::Engine eng{gmtest::AssetsConfig()};
   AttackZoneButton* attack = nullptr;
   int clicks = 0;
 
   ButtonWorld() {
-    auto* tmpl = eng.assets().Load<engine::GameObject>("Templates/Zones/AttackZoneButton");
-    if (!tmpl) return;
-    engine::GameObject* go = engine::Instantiate(*tmpl);
-    go->SetActive(true);
+    engine::GameObject* go = gmtest::SpawnTemplate(eng, "Templates/Zones/AttackZoneButton");
+    if (!go) return;
     attack = go->GetComponent<AttackZoneButton>();
     attack->Clicked.Subscribe([this] { ++clicks; });
   }

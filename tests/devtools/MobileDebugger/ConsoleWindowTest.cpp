@@ -1,18 +1,15 @@
 // The console drawn in the OpenGL window on a virtual display.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include "ConsoleWorld.h"
 #include "engine/object/Behaviour.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Time.h"
-#include "engine/render/gl/DesktopWindow.h"
 #include "engine/services/Screen.h"
-#include "engine/services/images/ImageCodec.h"
 #include "engine/services/images/Texture2D.h"
 #include "engine/ui/CanvasScaler.h"
 #include "support/VirtualDisplay.h"
+#include "support/WindowShot.h"
 
 namespace consoletest {
 namespace {
@@ -41,12 +38,14 @@ GM_REGISTER(Rover, "Tests.Console.Rover") {
   t.Method("Boost", &Rover::Boost, {Command("Adds to the speed").Attribute()}, engine::MethodOptions::Params({{"amount", 2.5}}));
 }
 
-TEST(ConsoleWindowTest, TheOpenConsoleDrawsItsGroupAndRows) {
+class ConsoleWindowTest : public gmtest::WindowTest {
+ protected:
+  ConsoleWindowTest() : WindowTest(WithAssets()) {}
+};
+
+TEST_F(ConsoleWindowTest, TheOpenConsoleDrawsItsGroupAndRows) {
   GM_NEED_DISPLAY();
-  engine::Engine eng(WithAssets());
-  std::string error;
-  auto window = engine::DesktopWindow::Open(eng, {}, error);
-  ASSERT_NE(window, nullptr) << error;
+  ASSERT_TRUE(Open());
   auto* cam = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
   cam->clearFlags = engine::CameraClearFlags::SolidColor;
   cam->backgroundColor = engine::Color(0.47f, 0.62f, 0.78f, 1.f);
@@ -74,18 +73,10 @@ TEST(ConsoleWindowTest, TheOpenConsoleDrawsItsGroupAndRows) {
   gui->_minions[0]->Fold(false);
   for (int i = 0; i < 5; ++i) eng.Step(1.0 / 60.0);
 
-  window->RequestScreenshot();
   window->PumpEvents();
-  eng.Step(1.0 / 60.0);
-  const std::string file = ::testing::TempDir() + "gravelmarch-console-" + std::to_string(getpid()) + ".png";
-  ASSERT_TRUE(window->SaveScreenshot(file, error)) << error;
-  std::printf("console screenshot: %s\n", file.c_str());
-  std::FILE* f = std::fopen(file.c_str(), "rb");
-  std::vector<std::uint8_t> bytes;
-  for (int c; f && (c = std::fgetc(f)) != EOF;) bytes.push_back(static_cast<std::uint8_t>(c));
-  if (f) std::fclose(f);
   engine::Texture2D shot;
-  ASSERT_TRUE(engine::ImageCodec::Decode(bytes, shot));
+  ASSERT_TRUE(Shoot("console", shot));
+  std::printf("console screenshot: %s\n", gmtest::ShotFile("console").c_str());
   // The dark background covers the game's sky near the bottom corner.
   const engine::Color corner = shot.GetPixel(4, 4);
   EXPECT_LT(corner.r + corner.g + corner.b, 0.5f);

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <string>
 #include <unistd.h>
 
 #include "engine/input/Input.h"
@@ -38,53 +40,46 @@ TEST(TouchTimelineTest, EventsArriveOnTheFrameThatReachesTheirTime) {
   EXPECT_EQ(engine::Input::touchCount(), 0);
 }
 
+// One entry of a timeline file, its fields as the file writes them.
+std::string Entry(const std::string& finger, const std::string& time, const std::string& phase,
+                  const std::string& position = R"({"x": 0, "y": 0})") {
+  return R"({"finger": )" + finger + R"(, "time": )" + time + R"(, "phase": ")" + phase + R"(", "position": )" +
+         position + "}";
+}
+
+std::string Touches(std::initializer_list<std::string> entries) {
+  std::string out = R"({"touches": [)";
+  for (const std::string& e : entries) out += (out.back() == '[' ? "" : ", ") + e;
+  return out + "]}";
+}
+
 TEST(TouchTimelineTest, BadEntriesNameTheirPlace) {
   struct Row {
-    const char* json;
+    std::string json;
     const char* path;
   };
   const Row rows[] = {
       {R"({"taps": []})", "/touches"},
-      {R"({"touches": [{"finger": 0.5, "time": 0, "phase": "began", "position": {"x": 0, "y": 0}}]})",
-       "/touches/0/finger"},
-      {R"({"touches": [{"finger": 4294967296, "time": 0, "phase": "began", "position": {"x": 0, "y": 0}}]})",
-       "/touches/0/finger"},
-      {R"({"touches": [{"finger": -2147483649, "time": 0, "phase": "began", "position": {"x": 0, "y": 0}}]})",
-       "/touches/0/finger"},
-      {R"({"touches": [{"finger": 0, "time": -1, "phase": "began", "position": {"x": 0, "y": 0}}]})",
-       "/touches/0/time"},
-      {R"({"touches": [{"finger": 0, "time": 0, "phase": "lifted", "position": {"x": 0, "y": 0}}]})",
-       "/touches/0/phase"},
-      {R"({"touches": [{"finger": 0, "time": 0, "phase": "began", "position": {"x": 0}}]})", "/touches/0/position"},
+      {Touches({Entry("0.5", "0", "began")}), "/touches/0/finger"},
+      {Touches({Entry("4294967296", "0", "began")}), "/touches/0/finger"},
+      {Touches({Entry("-2147483649", "0", "began")}), "/touches/0/finger"},
+      {Touches({Entry("0", "-1", "began")}), "/touches/0/time"},
+      {Touches({Entry("0", "0", "lifted")}), "/touches/0/phase"},
+      {Touches({Entry("0", "0", "began", R"({"x": 0})")}), "/touches/0/position"},
       // Positions that would become infinity as floats.
-      {R"({"touches": [{"finger": 0, "time": 0, "phase": "began", "position": {"x": 1e300, "y": 0}}]})",
-       "/touches/0/position"},
-      {R"({"touches": [{"finger": 0, "time": 0, "phase": "began", "position": {"x": 0, "y": -1e300}}]})",
-       "/touches/0/position"},
-      {R"({"touches": [{"finger": 0, "time": 0, "phase": "began", "position": {"x": 0, "y": 0}},
-                       {"finger": 0, "time": 1, "phase": "moved", "position": {"x": 3.5e38, "y": 0}}]})",
-       "/touches/1/position"},
+      {Touches({Entry("0", "0", "began", R"({"x": 1e300, "y": 0})")}), "/touches/0/position"},
+      {Touches({Entry("0", "0", "began", R"({"x": 0, "y": -1e300})")}), "/touches/0/position"},
+      {Touches({Entry("0", "0", "began"), Entry("0", "1", "moved", R"({"x": 3.5e38, "y": 0})")}), "/touches/1/position"},
       // A finger moved, held or lifted before it went down: the entry in the file is named.
-      {R"({"touches": [{"finger": 0, "time": 0, "phase": "moved", "position": {"x": 0, "y": 0}}]})",
-       "/touches/0/phase"},
-      {R"({"touches": [{"finger": 0, "time": 0, "phase": "ended", "position": {"x": 0, "y": 0}}]})",
-       "/touches/0/phase"},
-      {R"({"touches": [{"finger": 0, "time": 0, "phase": "stationary", "position": {"x": 0, "y": 0}}]})",
-       "/touches/0/phase"},
-      {R"({"touches": [{"finger": 0, "time": 0, "phase": "cancelled", "position": {"x": 0, "y": 0}}]})",
-       "/touches/0/phase"},
-      {R"({"touches": [{"finger": 0, "time": 0, "phase": "began", "position": {"x": 0, "y": 0}},
-                       {"finger": 1, "time": 0.5, "phase": "moved", "position": {"x": 0, "y": 0}}]})",
-       "/touches/1/phase"},
+      {Touches({Entry("0", "0", "moved")}), "/touches/0/phase"},
+      {Touches({Entry("0", "0", "ended")}), "/touches/0/phase"},
+      {Touches({Entry("0", "0", "stationary")}), "/touches/0/phase"},
+      {Touches({Entry("0", "0", "cancelled")}), "/touches/0/phase"},
+      {Touches({Entry("0", "0", "began"), Entry("1", "0.5", "moved")}), "/touches/1/phase"},
       // Earlier in time than the finger's "began", though later in the file.
-      {R"({"touches": [{"finger": 0, "time": 1, "phase": "began", "position": {"x": 0, "y": 0}},
-                       {"finger": 0, "time": 0.5, "phase": "moved", "position": {"x": 0, "y": 0}}]})",
-       "/touches/1/phase"},
+      {Touches({Entry("0", "1", "began"), Entry("0", "0.5", "moved")}), "/touches/1/phase"},
       // A lifted finger has to go down again before it moves.
-      {R"({"touches": [{"finger": 0, "time": 0, "phase": "began", "position": {"x": 0, "y": 0}},
-                       {"finger": 0, "time": 0.1, "phase": "ended", "position": {"x": 0, "y": 0}},
-                       {"finger": 0, "time": 0.2, "phase": "moved", "position": {"x": 0, "y": 0}}]})",
-       "/touches/2/phase"},
+      {Touches({Entry("0", "0", "began"), Entry("0", "0.1", "ended"), Entry("0", "0.2", "moved")}), "/touches/2/phase"},
   };
   for (const Row& row : rows) {
     try {

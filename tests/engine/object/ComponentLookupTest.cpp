@@ -32,6 +32,31 @@ GM_REGISTER(Sensor, "Tests.Lookup.Sensor") {}
 GM_REGISTER(HeatSensor, "Tests.Lookup.HeatSensor") {}
 GM_REGISTER(Lamp, "Tests.Lookup.Lamp") {}
 
+// A hierarchy deeper than a type's chain has slots: the deepest levels are found by walking
+// their bases instead.
+#define GM_TEST_LEVEL(N, Base)           \
+  class Level##N : public Base {         \
+    GM_OBJECT(Level##N, Base)            \
+  };                                     \
+  GM_REGISTER(Level##N, "Tests.Lookup.Level" #N) {}
+GM_TEST_LEVEL(1, Behaviour)
+GM_TEST_LEVEL(2, Level1)
+GM_TEST_LEVEL(3, Level2)
+GM_TEST_LEVEL(4, Level3)
+GM_TEST_LEVEL(5, Level4)
+GM_TEST_LEVEL(6, Level5)
+GM_TEST_LEVEL(7, Level6)
+GM_TEST_LEVEL(8, Level7)
+GM_TEST_LEVEL(9, Level8)
+GM_TEST_LEVEL(10, Level9)
+GM_TEST_LEVEL(11, Level10)
+GM_TEST_LEVEL(12, Level11)
+GM_TEST_LEVEL(13, Level12)
+GM_TEST_LEVEL(14, Level13)
+GM_TEST_LEVEL(15, Level14)
+GM_TEST_LEVEL(16, Level15)
+#undef GM_TEST_LEVEL
+
 class ComponentLookupTest : public ::testing::Test {
  protected:
   engine::Engine eng;
@@ -88,6 +113,32 @@ TEST_F(ComponentLookupTest, ChildrenParentsAndSceneSearchesMatchByType) {
   EXPECT_EQ(root->GetComponentInChildren<HeatSensor>(), nullptr);
   EXPECT_EQ(root->GetComponentInChildren<HeatSensor>(true), heat);
   EXPECT_EQ(engine::FindObjectsOfType<Sensor>().size(), 1u);
+}
+
+TEST_F(ComponentLookupTest, TypesDeeperThanTheChainAreFoundByTheirBases) {
+  ASSERT_GE(Level3::StaticType().ChainSlot(), 0);
+  ASSERT_EQ(Level15::StaticType().ChainSlot(), -1);
+  GameObject* go = GameObject::Create("Probe");
+  go->AddComponent<Lamp>();
+  auto* fifteen = go->AddComponent<Level15>();
+  auto* sixteen = go->AddComponent<Level16>();
+  struct Case {
+    const char* what;
+    const void* found;
+    const void* want;
+  } cases[] = {
+      {"shallow base of deep types: the first in order", go->GetComponent<Level3>(), fifteen},
+      {"deep base: the first in order", go->GetComponent<Level15>(), fifteen},
+      {"deepest", go->GetComponent<Level16>(), sixteen},
+      {"engine base", go->GetComponent<Behaviour>(), go->GetComponent<Lamp>()},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.found, c.want) << c.what;
+  EXPECT_EQ(go->GetComponents<Level15>(), (std::vector<Level15*>{fifteen, sixteen}));
+  EXPECT_EQ(go->GetComponents<Level16>(), std::vector<Level16*>{sixteen});
+  GameObject* other = GameObject::Create("Other");
+  other->AddComponent<Level15>();
+  EXPECT_EQ(other->GetComponent<Level16>(), nullptr);  // a deep base is no subclass
+  EXPECT_TRUE(other->GetComponents<Level16>().empty());
 }
 
 TEST(TypeInfoTest, SubtypeTestFollowsTheChainBothWays) {

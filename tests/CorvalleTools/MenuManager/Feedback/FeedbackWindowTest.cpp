@@ -2,23 +2,16 @@
 // and metal icons flying to a counter corner, from the game's own templates and data.
 #include <gtest/gtest.h>
 
-#include "support/ImageFile.h"
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <cmath>
 #include <string>
 
 #include "CorvalleTools/MenuManager/Feedback/UiFeedback.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/gl/DesktopWindow.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Instantiate.h"
-#include "engine/services/images/ImageCodec.h"
 #include "engine/services/images/Texture2D.h"
 #include "support/VirtualDisplay.h"
+#include "support/WindowShot.h"
 
 namespace {
 
@@ -30,33 +23,27 @@ struct Counts {
   int metal = 0;  // the icon's steel grey
 };
 
-Counts Shot(DesktopWindow& window, Engine& eng, const std::string& name) {
-  window.RequestScreenshot();
-  eng.Step(1.0 / 60.0);
-  const auto file = std::filesystem::temp_directory_path() /
-                    ("gravelmarch-feedback-" + name + "-" + std::to_string(::getpid()) + ".png");
-  std::string error;
-  EXPECT_TRUE(window.SaveScreenshot(file.string(), error)) << error;
-  Texture2D shot;
-  Counts counts;
-  if (!gmtest::DecodeImageFile(file, shot)) return counts;
-  for (int y = 0; y < shot.height(); ++y)
-    for (int x = 0; x < shot.width(); ++x) {
-      const Color c = shot.GetPixel(x, y);
-      if (c.r > 0.9f && c.g > 0.75f && c.g < 0.95f && c.b < 0.45f) ++counts.gold;
-      if (std::abs(c.r - 0.69f) < 0.05f && std::abs(c.g - 0.73f) < 0.05f && std::abs(c.b - 0.78f) < 0.05f) ++counts.metal;
-    }
-  return counts;
-}
+class FeedbackWindow : public gmtest::WindowTest {
+ protected:
+  Counts Shot(const std::string& name) {
+    Texture2D shot;
+    Counts counts;
+    const auto taken = Shoot("feedback-" + name, shot);
+    EXPECT_TRUE(taken);
+    if (!taken) return counts;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) {
+        const Color c = shot.GetPixel(x, y);
+        if (c.r > 0.9f && c.g > 0.75f && c.g < 0.95f && c.b < 0.45f) ++counts.gold;
+        if (std::abs(c.r - 0.69f) < 0.05f && std::abs(c.g - 0.73f) < 0.05f && std::abs(c.b - 0.78f) < 0.05f) ++counts.metal;
+      }
+    return counts;
+  }
+};
 
-TEST(FeedbackWindow, GainPopUpAndMetalFlightsShowAboveTheGame) {
+TEST_F(FeedbackWindow, GainPopUpAndMetalFlightsShowAboveTheGame) {
   GM_NEED_DISPLAY();
-  EngineConfig config;
-  config.assetsRoot = GRAVELMARCH_ASSETS_DIR;
-  Engine eng(config);
-  std::string error;
-  auto window = DesktopWindow::Open(eng, {}, error);
-  ASSERT_NE(window, nullptr) << error;
+  ASSERT_TRUE(Open());
   auto* camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
   camera->clearFlags = CameraClearFlags::SolidColor;
   camera->backgroundColor = Color(0.2f, 0.22f, 0.26f, 1.f);
@@ -64,11 +51,8 @@ TEST(FeedbackWindow, GainPopUpAndMetalFlightsShowAboveTheGame) {
   ASSERT_NE(templ, nullptr);
   UiFeedback* overlay = Instantiate(*templ)->GetComponent<UiFeedback>();
   ASSERT_NE(overlay, nullptr);
-  for (int i = 0; i < 5; ++i) {
-    window->PumpEvents();
-    eng.Step(1.0 / 60.0);
-  }
-  const Counts before = Shot(*window, eng, "before");
+  RunFrames(5);
+  const Counts before = Shot("before");
 
   auto* from = static_cast<RectTransform*>(CreateUiObject("From", overlay->transform())->transform());
   auto* to = static_cast<RectTransform*>(CreateUiObject("To", overlay->transform())->transform());
@@ -76,16 +60,10 @@ TEST(FeedbackWindow, GainPopUpAndMetalFlightsShowAboveTheGame) {
   to->SetAnchoredPosition(overlay->GetPositionFromViewport({0.85f, 0.95f}) - overlay->Size() * 0.5f);
   ASSERT_NE(overlay->Text.PlayFromViewport({0.5f, 0.5f}, "+25 <sprite index=0>"), nullptr);
   overlay->Collect.Play(505.f, *from, *to);
-  for (int i = 0; i < 20; ++i) {
-    window->PumpEvents();
-    eng.Step(1.0 / 60.0);
-  }
-  const Counts during = Shot(*window, eng, "during");
-  for (int i = 0; i < 150; ++i) {
-    window->PumpEvents();
-    eng.Step(1.0 / 60.0);
-  }
-  const Counts after = Shot(*window, eng, "after");
+  RunFrames(20);
+  const Counts during = Shot("during");
+  RunFrames(150);
+  const Counts after = Shot("after");
 
   EXPECT_EQ(before.gold, 0);
   EXPECT_GT(during.gold, 200) << "the pop-up's text";

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
-#include <unistd.h>
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -13,14 +12,13 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Polyline.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/gl/DesktopWindow.h"
 #include "engine/runtime/Engine.h"
 #include "engine/services/Screen.h"
-#include "engine/services/images/ImageCodec.h"
 #include "engine/services/images/Texture2D.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/UiTestScene.h"
 #include "support/VirtualDisplay.h"
+#include "support/WindowShot.h"
 
 using namespace engine;
 
@@ -55,44 +53,32 @@ struct Shot {
   }
 };
 
-class DesktopWindowTest : public ::testing::Test {
+// The engine on its own default assets: a test that wants the game's sets the root itself.
+class DesktopWindowTest : public gmtest::WindowTest {
  protected:
-  bool Open() {
-    std::string error;
-    window = DesktopWindow::Open(eng, {}, error);
-    EXPECT_NE(window, nullptr) << error;
-    return window != nullptr;
+  DesktopWindowTest() : WindowTest(EngineConfig{}) {}
+  // Ten units back from the origin, looking at it, over a plain background.
+  static Camera* CameraBack10(Color background) {
+    auto* camGo = GameObject::Create("Camera");
+    camGo->transform()->SetPosition({0, 0, -10});
+    auto* camera = camGo->AddComponent<Camera>();
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = background;
+    return camera;
   }
   Shot Capture() {
-    window->RequestScreenshot();
     window->PumpEvents();
-    eng.Step(1.0 / 60.0);
     Shot shot;
-    // One file per test process: ctest runs the window tests side by side.
-    const std::string file = ::testing::TempDir() + "gravelmarch-window-" +
-                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
-                             std::to_string(getpid()) + ".png";
-    std::string error;
-    EXPECT_TRUE(window->SaveScreenshot(file, error)) << error;
-    std::FILE* f = std::fopen(file.c_str(), "rb");
-    std::vector<std::uint8_t> bytes;
-    for (int c; f && (c = std::fgetc(f)) != EOF;) bytes.push_back(static_cast<std::uint8_t>(c));
-    if (f) std::fclose(f);
-    EXPECT_TRUE(ImageCodec::Decode(bytes, shot.image));
+    EXPECT_TRUE(Shoot(std::string("window-") + ::testing::UnitTest::GetInstance()->current_test_info()->name(),
+                      shot.image));
     return shot;
   }
-  Engine eng;
-  std::unique_ptr<DesktopWindow> window;
 };
 
 TEST_F(DesktopWindowTest, DrawsLitMeshesBlendedShapesAndTheBackground) {
   GM_NEED_DISPLAY();
   ASSERT_TRUE(Open());
-  auto* camGo = GameObject::Create("Camera");
-  camGo->transform()->SetPosition({0, 0, -10});
-  auto* camera = camGo->AddComponent<Camera>();
-  camera->clearFlags = CameraClearFlags::SolidColor;
-  camera->backgroundColor = Color(0.f, 0.f, 1.f, 1.f);
+  Camera* camera = CameraBack10(Color(0.f, 0.f, 1.f, 1.f));
   Material red;
   red.SetColor(Color::red());
   auto* cube = GameObject::Create("Cube")->AddComponent<MeshRenderer>();
@@ -125,11 +111,7 @@ TEST_F(DesktopWindowTest, DrawsLitMeshesBlendedShapesAndTheBackground) {
 TEST_F(DesktopWindowTest, ParticlesAreSoftRoundSpotsThatCoverOrAddLight) {
   GM_NEED_DISPLAY();
   ASSERT_TRUE(Open());
-  auto* camGo = GameObject::Create("Camera");
-  camGo->transform()->SetPosition({0, 0, -10});
-  auto* camera = camGo->AddComponent<Camera>();
-  camera->clearFlags = CameraClearFlags::SolidColor;
-  camera->backgroundColor = Color(0.2f, 0.2f, 0.2f, 1.f);
+  Camera* camera = CameraBack10(Color(0.2f, 0.2f, 0.2f, 1.f));
   auto spot = [](const char* name, Vector3 at, Color color, ParticleBlendMode mode) {
     auto* go = GameObject::Create(name);
     go->transform()->SetPosition(at);

@@ -1,13 +1,8 @@
 // Captures from the OpenGL window: real pixels of the frame, and a camera drawn off screen.
 #include <gtest/gtest.h>
 
-#include "support/ImageFile.h"
-
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <string>
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -15,12 +10,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ScreenCapture.h"
-#include "engine/render/gl/DesktopWindow.h"
-#include "engine/runtime/Engine.h"
-#include "engine/services/images/ImageCodec.h"
 #include "engine/services/images/Texture2D.h"
 #include "engine/ui/UiTestScene.h"
 #include "support/VirtualDisplay.h"
+#include "support/WindowShot.h"
 
 using namespace engine;
 
@@ -40,12 +33,16 @@ Camera* RedCubeOnBlue(Material& red) {
   return camera;
 }
 
-TEST(ScreenCaptureWindowTest, CameraDrawnOffScreenAtItsOwnSizeHasRealPixels) {
+// The engine on its own default assets and its window.
+class ScreenCaptureWindowTest : public gmtest::WindowTest {
+ protected:
+  ScreenCaptureWindowTest() : WindowTest(EngineConfig{}) {}
+};
+
+TEST_F(ScreenCaptureWindowTest, CameraDrawnOffScreenAtItsOwnSizeHasRealPixels) {
   GM_NEED_DISPLAY();
-  Engine eng;
+  ASSERT_TRUE(Open());
   std::string error;
-  auto window = DesktopWindow::Open(eng, {}, error);
-  ASSERT_NE(window, nullptr) << error;
   Material red;
   Camera* camera = RedCubeOnBlue(red);
   eng.Step(1.0 / 60.0);
@@ -61,15 +58,13 @@ TEST(ScreenCaptureWindowTest, CameraDrawnOffScreenAtItsOwnSizeHasRealPixels) {
   eng.Step(1.0 / 60.0);
 }
 
-TEST(ScreenCaptureWindowTest, TheFrameAtItsEndIsWrittenAsPng) {
+TEST_F(ScreenCaptureWindowTest, TheFrameAtItsEndIsWrittenAsPng) {
   GM_NEED_DISPLAY();
-  Engine eng;
+  ASSERT_TRUE(Open());
   std::string error;
-  auto window = DesktopWindow::Open(eng, {}, error);
-  ASSERT_NE(window, nullptr) << error;
   Material red;
   RedCubeOnBlue(red);
-  const std::string file = ::testing::TempDir() + "gravelmarch-capture-" + std::to_string(getpid()) + ".png";
+  const std::string file = gmtest::ShotFile("capture").string();
   bool done = false, ok = false;
   ScreenCapture::CaptureScreenshot(file, [&](bool written, const std::string& why) {
     done = true;
@@ -90,12 +85,10 @@ TEST(ScreenCaptureWindowTest, TheFrameAtItsEndIsWrittenAsPng) {
 }
 
 // Canvases in the world and on the camera are in its picture; the screen's overlay is not.
-TEST(ScreenCaptureWindowTest, ACameraPictureShowsItsWorldAndCameraCanvases) {
+TEST_F(ScreenCaptureWindowTest, ACameraPictureShowsItsWorldAndCameraCanvases) {
   GM_NEED_DISPLAY();
-  Engine eng;
+  ASSERT_TRUE(Open());
   std::string error;
-  auto window = DesktopWindow::Open(eng, {}, error);
-  ASSERT_NE(window, nullptr) << error;
   Material red;
   Camera* camera = RedCubeOnBlue(red);
   // A green world canvas of 1 x 1 units above the cube.
