@@ -44,9 +44,12 @@ Vector2 Sprite::CheckedTextureSize(const std::string& file, const std::string& f
 }
 
 void Sprite::CheckRect(const std::string& file, const std::string& field, Vector4 rect, Vector2 size) {
-  // Written so that NaN fails each test.
+  // Written so that NaN fails each test. The rect must also cover some of the picture as the
+  // renderer samples it: a width or height too small to move its far edge's texture
+  // coordinate off the near edge's is no rect at all.
   if (!(rect.z > 0.f && rect.w > 0.f && rect.x >= 0.f && rect.y >= 0.f && rect.x + rect.z <= size.x &&
-        rect.y + rect.w <= size.y))
+        rect.y + rect.w <= size.y && (rect.x + rect.z) / size.x > rect.x / size.x &&
+        (rect.y + rect.w) / size.y > rect.y / size.y))
     throw DataError(file, field,
                     "a rect inside the " + std::to_string(static_cast<int>(size.x)) + "x" +
                         std::to_string(static_cast<int>(size.y)) + " picture");

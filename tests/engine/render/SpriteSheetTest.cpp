@@ -112,6 +112,7 @@ TEST_F(SpriteSheetTest, BadSpritesAndSheetsFailAlike) {
       {"left of the picture", "UI/Icons.png", R"({"x": -1, "y": 0, "z": 8, "w": 8})", "/rect"},
       {"no width", "UI/Icons.png", R"({"x": 0, "y": 0, "z": 0, "w": 8})", "/rect"},
       {"no height", "UI/Icons.png", R"({"x": 0, "y": 0, "z": 8, "w": -8})", "/rect"},
+      {"a height too small to cover a texel", "UI/Icons.png", R"({"x": 0, "y": 32, "z": 8, "w": 1e-45})", "/rect"},
   };
   int i = 0;
   for (const auto& c : cases) {
