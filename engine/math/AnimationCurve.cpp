@@ -54,7 +54,7 @@ float SolveBezierTime(float x1, float x2, float s) {
 
 float EvaluateSpan(const Keyframe& a, const Keyframe& b, float time) {
   const float span = b.time - a.time;
-  if (span <= 0.f) return b.value;
+  if (!(span > 0.f)) return b.value;  // also a span to or from a NaN key time
   if (!std::isfinite(a.outTangent) || !std::isfinite(b.inTangent)) return a.value;  // stepped
   const float s = (time - a.time) / span;
   const bool outWeighted = Has(a.weightedMode, WeightedMode::Out);
@@ -86,9 +86,12 @@ float EvaluateSorted(const AnimationCurve& curve, const std::vector<Keyframe>& k
   if (time > last) time = WrapTime(time, first, last, curve.postWrapMode);
   if (time <= first) return keys.front().value;
   if (time >= last) return keys.back().value;
-  // First key strictly after time; the span starts at the key before it.
+  // First key strictly after time; the span starts at the key before it. A key time of NaN
+  // orders with nothing, so the search may end at either end: the curve then holds that end.
   const auto next = std::upper_bound(keys.begin(), keys.end(), time,
                                      [](float t, const Keyframe& k) { return t < k.time; });
+  if (next == keys.end()) return keys.back().value;
+  if (next == keys.begin()) return keys.front().value;
   return EvaluateSpan(*(next - 1), *next, time);
 }
 

@@ -19,6 +19,20 @@ TEST(AnimationCurveTest, EmptyAndSingleKey) {
   }
 }
 
+// A key time of NaN (data can say "NaN") orders with nothing: evaluation stays within the
+// keys and reads one of their values or a value between them.
+TEST(AnimationCurveTest, ANaNKeyTimeNeverReadsPastTheKeys) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  AnimationCurve curve;
+  curve.keys = {Keyframe(0.f, 0.f, 0.f, 4.f), Keyframe(0.35f, 1.f), Keyframe(nan, 0.f)};
+  for (float t : {-1.f, 0.f, 0.1f, 0.35f, 0.5f, 2.f}) {
+    const float v = curve.Evaluate(t);
+    EXPECT_TRUE(std::isfinite(v)) << t;
+  }
+  curve.keys = {Keyframe(nan, 3.f), Keyframe(0.f, 0.f), Keyframe(1.f, 1.f)};
+  for (float t : {-1.f, 0.5f, 2.f}) EXPECT_TRUE(std::isfinite(curve.Evaluate(t))) << t;
+}
+
 TEST(AnimationCurveTest, LinearHoldsItsEnds) {
   const AnimationCurve curve = AnimationCurve::Linear(1.f, 2.f, 3.f, 6.f);
   struct Case {
